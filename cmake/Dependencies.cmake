@@ -1,0 +1,22 @@
+# fmt, xxHash, cereal and tsl-ordered-map are used as headers only, so the same packages serve a cross build.
+add_library(tunecrest_headers INTERFACE)
+foreach(header fmt/format.h xxhash.h cereal/cereal.hpp tsl/ordered_map.h)
+  string(MAKE_C_IDENTIFIER "${header}_DIR" folder)
+  find_path(${folder} ${header} REQUIRED)
+  target_compile_options(tunecrest_headers INTERFACE "SHELL:-idirafter ${${folder}}")
+endforeach()
+target_include_directories(tunecrest_headers INTERFACE "${PROJECT_SOURCE_DIR}/src")
+
+if(TUNECREST_FRONTEND)
+  find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Network Qml Quick Svg)
+endif()
+
+if(TUNECREST_TESTS)
+  if(CMAKE_CROSSCOMPILING)
+    enable_language(C)
+    set(INSTALL_GTEST OFF)
+    add_subdirectory(/usr/src/googletest googletest EXCLUDE_FROM_ALL SYSTEM)
+  else()
+    find_package(GTest REQUIRED)
+  endif()
+endif()

@@ -1,0 +1,8 @@
+file(WRITE "${OUTPUT}" "#include \"engine/text_library.h\"\n\n")
+file(APPEND "${OUTPUT}" "std::vector<engine::TextResource> engine::shipped_texts() {\n  return {\n")
+foreach(path IN LISTS TEXTS)
+  cmake_path(GET path STEM name)
+  file(READ "${path}" content)
+  file(APPEND "${OUTPUT}" "    {\"${name}\", R\"tunecrest(${content})tunecrest\"},\n")
+endforeach()
+file(APPEND "${OUTPUT}" "  };\n}\n")

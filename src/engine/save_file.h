@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+// The container around both games' saves; docs/save-format.md describes it.
+namespace engine {
+
+struct SaveFormat {
+  std::string_view magic;  // eight bytes
+  std::uint32_t version;
+};
+
+enum class SaveStatus { kOk, kMissing, kUnreadable, kEmpty, kForeign, kCutShort, kDamaged, kNewer };
+
+// What is wrong with the file, in English: "cut short".
+std::string_view describe(SaveStatus status);
+
+struct SaveContent {
+  SaveStatus status = SaveStatus::kOk;
+  std::uint32_t version = 0;
+  std::string payload;  // empty unless the status is kOk
+};
+
+[[nodiscard]] std::error_code write_save_file(const std::filesystem::path& path, SaveFormat format,
+                                              std::string_view payload);
+SaveContent read_save_file(const std::filesystem::path& path, SaveFormat format);
+
+// The 64-bit XXH3 hash.
+std::uint64_t checksum(std::string_view bytes);
+
+}  // namespace engine
