@@ -1,0 +1,153 @@
+#include "label_core/rules/saves.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/files.h"
+#include "support/label_fixture.h"
+
+namespace label {
+namespace {
+
+using ::testing::HasSubstr;
+
+class Saves : public support::LabelFixture {
+ protected:
+  // Saves, plays another game, and loads the first one again.
+  void save_and_come_back() {
+    ASSERT_TRUE(save(game, 1));
+    start_new_game(game, {.decade = kCampaign1990s});
+    ASSERT_TRUE(WCZYTAJ(game, 1));
+  }
+
+  std::array<int, 4> saved_months() {
+    SaveLoad2 file(game);
+    file.Load();
+    std::array<int, 4> months{};
+    std::ranges::transform(file.savedGames, months.begin(), [](const GameSave2& slot) { return slot.state.tura; });
+    return months;
+  }
+
+  const std::filesystem::path path = SaveLoad2(game).path();
+};
+
+TEST_F(Saves, FiguresComeBackExactly) {
+  state.patronat = 4;
+  state.patronat_zbieraj = 13;
+  state.preorderpromote = 7;
+  state.DepositInBank = 18'446'744'073'709'551'615U;
+  state.new_game_tuto = state.TutorialSelected = true;
+  wytwornia.name = "<b>Żółć</b> 🎸\n";
+  wytwornia.cash = -9'007'199'254'740'993;
+  game.month.AuctionsOpen = true;
+  game.auctions = {.AuctionList = {{.name = "Guitar"}}, .Selected = -2, .ToEnd = 11};
+  const LabelGame before = game;
+
+  save_and_come_back();
+  EXPECT_EQ(state.decade, kBaseCampaign);
+  EXPECT_EQ(state.GameID, before.state.GameID);
+  EXPECT_EQ(state.id_next, before.state.id_next);
+  EXPECT_EQ((std::array{state.patronat, state.patronat_zbieraj, state.preorderpromote}), (std::array{4, 13, 7}));
+  EXPECT_EQ(state.DepositInBank, before.state.DepositInBank);
+  EXPECT_EQ(wytwornia.name, before.label().name);
+  EXPECT_EQ(wytwornia.cash, before.label().cash);
+  EXPECT_EQ(game.auctions.Selected, -2);
+  EXPECT_TRUE(state.TutorialSelected);
+  EXPECT_FALSE(state.new_game_tuto);
+  EXPECT_TRUE(std::ranges::equal(state.ARTIST.values(), before.state.ARTIST.values(), {}, &Artist::id, &Artist::id));
+}
+
+TEST_F(Saves, SharedRecordsStayShared) {
+  {
+    const PlytaPtr album = add_album();
+    const VideoPtr video = new_video(game, album->tracklist[2]);
+    state.plyta = game.release.p = state.Tour.plyta = wytwornia.PlytaPromote = wytwornia.zadanie.plyta = album;
+    game.month.BoxOffice.back().plyta = album;
+    album->singles = wytwornia.Video = {video};
+    wytwornia.VideoPromote = video;
+    state.StreamList = album->tracklist;
+    state.studio_1->realizator = state.Realizatorzy.nth(5);
+    state.studio_1->mikser = state.Miksery.nth(3);
+  }
+
+  save_and_come_back();
+  const PlytaPtr album = state.PLYTY_MOJE_WYDANE.nth(0);
+  EXPECT_THAT((std::array{state.plyta, game.release.p, state.Tour.plyta, wytwornia.PlytaPromote,
+                          wytwornia.zadanie.plyta, game.month.BoxOffice.back().plyta}),
+              ::testing::Each(album));
+  EXPECT_EQ(album->wykonawca, state.ARTIST.at(album->wykonawca->id));
+  EXPECT_EQ(album->st, state.studio_1);
+  EXPECT_EQ(album->singles, wytwornia.Video);
+  EXPECT_EQ(album->tracklist, state.StreamList);
+  EXPECT_EQ(wytwornia.VideoPromote, wytwornia.Video.at(0));
+  EXPECT_EQ(wytwornia.VideoPromote->track, album->tracklist[2]);
+  EXPECT_EQ(state.studio_1->realizator, state.Realizatorzy.nth(5));
+  EXPECT_EQ(state.studio_1->mikser, state.Miksery.nth(3));
+  EXPECT_EQ(state.studio_1->monitor, nullptr);
+  EXPECT_NE(state.PlytaAward, state.lastyear.plyta);
+}
+
+TEST_F(Saves, ASaveTouchesOnlyItsSlotAndAnEmptySlotLoadsNothing) {
+  for (const int slot : {1, kAutosaveSlot, 1}) {
+    ++state.tura;
+    save(game, slot);
+  }
+  EXPECT_EQ(saved_months(), (std::array{-1, 4, -1, 3}));
+  EXPECT_FALSE(WCZYTAJ(game, 0));
+  EXPECT_EQ(state.tura, 4);
+}
+
+TEST_F(Saves, ARecordWithoutTheNewerFieldsLoadsWithoutScores) {
+  add_album()->OnStream = true;
+  wytwornia.ScoreTours = 40;
+  SaveLoad2 file(game);
+  file.savedGames[0].state = state;
+  ASSERT_TRUE(file.Save());
+
+  ASSERT_TRUE(WCZYTAJ(game, 0));
+  EXPECT_EQ(game.total_score(), 0);
+  EXPECT_FALSE(state.PLYTY_MOJE_WYDANE.nth(0)->OnStream);
+  EXPECT_EQ(game.AchievementsList.size(), 41U);
+}
+
+TEST_F(Saves, LostPreferencesLoseNoGame) {
+  save(game, 2);
+  ASSERT_FALSE(game.preferences().has("LastGame373"));
+  EXPECT_TRUE(prepare_saves(game));
+  EXPECT_EQ(game.preferences().get("LastGame"), 0);
+  EXPECT_TRUE(WCZYTAJ(game, 2));
+}
+
+TEST_F(Saves, TheFirstStartAndTheResetLeaveFourEmptySlots) {
+  EXPECT_FALSE(prepare_saves(game));
+  EXPECT_TRUE(std::filesystem::exists(path));
+
+  save(game, 0);
+  game.preferences().set("C4", 1);
+  EXPECT_TRUE(delete_saves(game));
+  EXPECT_EQ(saved_months(), (std::array{-1, -1, -1, -1}));
+  EXPECT_FALSE(prepare_saves(game));
+  EXPECT_TRUE(game.preferences().has("C4"));
+}
+
+TEST_F(Saves, ADamagedFileIsKeptAndReported) {
+  save(game, 0);
+  std::string bytes = engine::read_file(path).value();
+  bytes[bytes.size() / 2] ^= 1;
+  ASSERT_FALSE(engine::replace_file(path, bytes));
+
+  EXPECT_TRUE(save(game, 1));
+  EXPECT_THAT(game.requests.InfoPanel.text, HasSubstr("aatest23.gd.damaged"));
+  EXPECT_EQ(engine::read_file(path.string() + ".damaged"), bytes);
+  EXPECT_EQ(saved_months(), (std::array{-1, 1, -1, -1}));
+}
+
+TEST_F(Saves, AFailedWriteIsReported) {
+  ASSERT_FALSE(engine::replace_file(platform.folder.path() / "file", "no folder can be made here"));
+  platform.services.data_folder /= "file";
+  EXPECT_FALSE(save(game, 0));
+  EXPECT_THAT(game.requests.InfoPanel.text, HasSubstr("Saving failed"));
+  EXPECT_FALSE(game.preferences().has("LastGame"));
+}
+
+}  // namespace
+}  // namespace label
