@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace frontend::art {
+
+// Registers the embedded fonts. Needs a QGuiApplication; further calls do nothing.
+void load_fonts();
+
+QString heading_family();  // League Spartan; only the bold weight is embedded
+QString text_family();     // Inter, regular and bold
+QString icon_family();     // Material Icons, drawn by ligature
+
+// The lettering of covers and videos. The key ignores case and may start with "FONTS/".
+std::optional<QFont> display_font(const QString& key);
+QStringList display_font_keys();
+
+}  // namespace frontend::art

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// Every picture of both games, painted on demand at any size. Paths ignore case.
+namespace frontend::art {
+
+bool has_sprite(const QString& path);
+
+// Width divided by height; 1 for an unknown path.
+double sprite_aspect(const QString& path);
+
+// A premultiplied ARGB image of exactly that size; null for an unknown path or an empty size.
+QImage paint_sprite(const QString& path, QSize pixels);
+
+struct Family {
+  QString name;  // fit for a file name
+  QStringList paths;
+};
+
+std::vector<Family> sprite_families();
+
+}  // namespace frontend::art
