@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "company_core/records/types.h"
+
+namespace company {
+
+// A city that the company can have its headquarters in.
+struct Siedziba_class {
+  int id = 0;
+  std::string place;
+  int star = 0;
+  Money cost = 0;  // monthly
+
+  template <class A>
+  void serialize(A& a) {
+    a(id, place, star, cost);
+  }
+};
+
+// An advertising agency.
+struct Reklama {
+  int id = 0;
+  std::string name = "NAZWA";
+  Money cost = 0;
+  int level = 0;
+  bool selected = false;
+
+  template <class A>
+  void serialize(A& a) {
+    a(id, name, cost, level, selected);
+  }
+};
+
+}  // namespace company

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "company_core/company_game.h"
+
+namespace company {
+
+// Holds the festival whose turn it is, for the games of last year, and asks the viewer to show it.
+// Without any such game the festival is skipped.
+void festival_finish(CompanyGame& game);
+
+}  // namespace company
