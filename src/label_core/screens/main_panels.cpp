@@ -11,14 +11,6 @@ void nest(engine::Panel& parent, std::initializer_list<engine::Panel*> children)
 
 }  // namespace
 
-Opener::Opener(engine::Group* owner, std::string name) {
-  owner->bind(std::move(name), [this] { (*this)(); });
-}
-
-void Opener::operator()() const {
-  if (action_) action_();
-}
-
 MainPanels::MainPanels(engine::Group* owner) : Group(owner, "panels") {
   nest(MenuRight_Wytwornia, {&overview, &goal_card});
   nest(MenuRight_Studio, {&MenuRight_AudioStudio, &MenuRight_MovieStudio, &MenuRight_ManagmentStudio});
@@ -27,16 +19,6 @@ MainPanels::MainPanels(engine::Group* owner) : Group(owner, "panels") {
   nest(MenuRight_Sprzedaz, {&MenuRight_Sprzedaz_Realizacja_Plyt, &MenuRight_Sprzedaz_ZESTAWIENIE,
                             &MenuRight_Sprzedaz_WydanePlyty, &panel_mojevideo});
   nest(MenuRight_Sprzedaz_ZESTAWIENIE, {&marketing, &genre_sales});
-
-  // Without a main screen around them, as in a test of one pop-up, its actions do nothing.
-  for (auto* action :
-       {&menu.InfoPlytaOFF, &menu.SelectDirectorOFF, &menu.personalup, &menu.personalupEXIT, &menu.ExitBoxOffice,
-        &menu.ExitSavePanel, &menu.PanelOFF_Artist, &menu.new_contract, &menu.set_typeStar, &menu.ShowGoalCompleted,
-        &menu.ShowGoldenTimePlus, &menu.ShowGoldenTimePlus2}) {
-    *action = [] {};
-  }
-  menu.Help = [](int) {};
-  open_video_type = [](int) {};
 }
 
 void MainPanels::color_active_tab(const std::string& t_view, bool golden_time) {

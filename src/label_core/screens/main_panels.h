@@ -10,15 +10,11 @@ namespace label {
 // A control of the main screen whose action belongs to another controller, which connects itself.
 class Opener {
  public:
-  Opener(engine::Group* owner, std::string name);
-  Opener(const Opener&) = delete;
-  Opener& operator=(const Opener&) = delete;
-
   void connect(std::function<void()> action) { action_ = std::move(action); }
-  void operator()() const;
+  void operator()() const { action_(); }
 
  private:
-  std::function<void()> action_;
+  std::function<void()> action_ = [] {};
 };
 
 // What the controllers of "MainScene" share: the places that host them, and the parts of the main screen that
@@ -61,24 +57,24 @@ struct MainPanels : engine::Group {
   Panel next_round{this, "next_round"};              // the next-month button, 230 x 64
   Panel DynamicGoalsAnim{this, "DynamicGoalsAnim"};  // the pulse around the goal button
   Panel DolAnim{this, "DolAnim"};                    // the equaliser beside the ticker ("dol": bottom)
-  Opener open_achievements{this, "open_achievements"};
-  Opener open_auctions{this, "open_auctions"};
+  Opener open_achievements;
+  Opener open_auctions;
 
   // The label tab.
   Panel MenuRight_Wytwornia{this, "MenuRight_Wytwornia"};
   Panel overview{this, "overview"};
   Panel goal_card{this, "goal_card"};  // 760 x 110, at the bottom left of the overview
-  Opener open_bank{this, "open_bank"};
-  Opener open_worldwide{this, "open_worldwide"};
-  Opener open_year_summary{this, "open_year_summary"};
+  Opener open_bank;
+  Opener open_worldwide;
+  Opener open_year_summary;
 
   // The studio tab. Here and in the next two tabs a view is about 1000 x 510, to the right of the view buttons.
   Panel MenuRight_Studio{this, "MenuRight_Studio", kHidden};
   Panel MenuRight_AudioStudio{this, "MenuRight_AudioStudio"};
   Panel MenuRight_MovieStudio{this, "MenuRight_MovieStudio", kHidden};
   Panel MenuRight_ManagmentStudio{this, "MenuRight_ManagmentStudio", kHidden};
-  Opener open_acoustics{this, "open_acoustics"};  // under the view buttons
-  std::function<void(int)> open_video_type;       // takes the position in VideoTypesList
+  Opener open_acoustics;                                  // under the view buttons
+  std::function<void(int)> open_video_type = [](int) {};  // takes the position in VideoTypesList
 
   // The artists tab.
   Panel MenuRight_Artysci{this, "MenuRight_Artysci", kHidden};
@@ -95,11 +91,15 @@ struct MainPanels : engine::Group {
   Panel genre_sales{this, "genre_sales"};                                                 // 1000 x 64, below it
   Panel MenuRight_Sprzedaz_WydanePlyty{this, "MenuRight_Sprzedaz_WydanePlyty", kHidden};  // released albums
   Panel panel_mojevideo{this, "panel_mojevideo", kHidden};                                // released videos
-  Opener open_album_wizard{this, "open_album_wizard"};
-  Opener open_video_wizard{this, "open_video_wizard"};
+  engine::Scrollbar VideoScrool{this, "VideoScrool"};                                     // of the released videos
+  Opener open_album_wizard;
+  Opener open_video_wizard;
 
   // The CEO's side panel, about 420 x 720. What it hosts stays active while it is slid away.
   engine::SidePanel side_panel{this, "side_panel"};
+
+  // Always shown and as large as the window: for pop-ups that open and close themselves.
+  Panel popups{this, "popups"};
 
   // Containers, each as large as the window.
   Panel PlytaInPruduction{this, "PlytaInPruduction", kHidden};  // the album in production
@@ -119,6 +119,8 @@ struct MainPanels : engine::Group {
   Panel StatsPanel{this, "StatsPanel", kHidden};            // the score breakdown, over the card
   Panel ExitPanel{this, "ExitPanel", kHidden};
   Panel savepanel{this, "savepanel", kHidden};
+  Opener upload_score;     // on the exit panel
+  Opener open_paged_help;  // on the exit panel
 
   // The month layer, above the containers.
   Panel month_layer{this, "month_layer"};  // always shown: the month driver, its progress panel and the inbox
@@ -139,19 +141,25 @@ struct MainPanels : engine::Group {
 
   // The main screen's own actions, for the controllers whose buttons lead to them.
   struct {
-    std::function<void()> InfoPlytaOFF;
-    std::function<void()> SelectDirectorOFF;
-    std::function<void()> personalup;
-    std::function<void()> personalupEXIT;
-    std::function<void()> ExitBoxOffice;
-    std::function<void()> ExitSavePanel;
-    std::function<void()> PanelOFF_Artist;
-    std::function<void()> new_contract;
-    std::function<void()> set_typeStar;
-    std::function<void()> ShowGoalCompleted;
-    std::function<void()> ShowGoldenTimePlus;   // the label's video won its award
-    std::function<void()> ShowGoldenTimePlus2;  // it was among the nominees
-    std::function<void(int)> Help;              // 1 to 3: the CEO's skills; 4, 5: quality; 7: the label
+    std::function<void()> InfoPlytaOFF = [] {};
+    std::function<void()> Director = [] {};
+    std::function<void()> SelectDirectorOFF = [] {};
+    std::function<void()> CreateTour = [] {};
+    std::function<void()> TourCheck = [] {};
+    std::function<void()> VideoProdShow = [] {};
+    std::function<void()> personalup = [] {};
+    std::function<void()> personalupEXIT = [] {};
+    std::function<void()> ExitBoxOffice = [] {};
+    std::function<void()> ExitStats = [] {};
+    std::function<void()> ExitSavePanel = [] {};
+    std::function<void()> write_rank = [] {};  // rewrites the exit panel's rank line
+    std::function<void()> PanelOFF_Artist = [] {};
+    std::function<void()> new_contract = [] {};
+    std::function<void()> set_typeStar = [] {};
+    std::function<void()> ShowGoalCompleted = [] {};
+    std::function<void()> ShowGoldenTimePlus = [] {};   // the label's video won its award
+    std::function<void()> ShowGoldenTimePlus2 = [] {};  // it was among the nominees
+    std::function<void(int)> Help = [](int) {};         // 1 to 3: the CEO's skills; 4, 5: quality; 7: the label
   } menu;
 };
 
