@@ -38,6 +38,13 @@ void MonthProgress::preview_tax() {
   TaxObjectText.set("TAX: " + month_amount(game_, income_tax(game_)));
 }
 
+void MonthProgress::announce_headquarters() {
+  showTextObj2TextA.set("NEW HEADQUARTER!");
+  showTextObj2TextA.set_color(engine::kWhite);
+  showTextObj2imgA.set("technology/officce");
+  show_for(showTextObj2A, 2.1);
+}
+
 void MonthProgress::announce_ceremony() {
   const std::optional<int> month = announced_ceremony(game_);
   GrammyMessage.set_shown(month.has_value());

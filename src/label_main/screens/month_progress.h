@@ -17,6 +17,7 @@ class MonthProgress final : public common::FadingController {
   void show_running_cost(Money cost);
   void announce_auction();
   void preview_tax();
+  void announce_headquarters();
   void announce_ceremony();
 
   engine::Panel NewRoundPanel{this, "NewRoundPanel", engine::kHidden};
@@ -33,6 +34,10 @@ class MonthProgress final : public common::FadingController {
   engine::Panel showTextObj_auction{this, "showTextObj_auction", engine::kHidden};
   engine::Text showTextObjtext_auction{this, "showTextObjtext_auction"};                    // when it starts
   engine::Text showTextObjtext_auction2_auction{this, "showTextObjtext_auction2_auction"};  // what is sold
+
+  engine::Panel showTextObj2A{this, "showTextObj2A", engine::kHidden};  // the notice of a new headquarters
+  engine::Text showTextObj2TextA{this, "showTextObj2TextA"};
+  engine::Image showTextObj2imgA{this, "showTextObj2imgA"};
 
  private:
   LabelGame& game_;
