@@ -176,9 +176,7 @@ void QV_NewRoundontroller::Slider_Dodaj() {
   if (bar.rounded() >= kMonthEndsAt) end_month();
 }
 
-void QV_NewRoundontroller::reset_charts() {
-  switch_tutorial_off();
-}
+void QV_NewRoundontroller::reset_charts() { switch_tutorial_off(); }
 
 void QV_NewRoundontroller::rebuild_charts() {
   if (game_.month.AuctionsOpen && game_.auctions.AuctionList.size() < 2) game_.auctions.Selected = -2;
@@ -240,9 +238,7 @@ void QV_NewRoundontroller::open_album_ceremony() {
   game_.requests.AwardsWin.create = true;
 }
 
-void QV_NewRoundontroller::open_video_awards() {
-  fade_in(panels_.VideoAwards, kFadeSeconds);
-}
+void QV_NewRoundontroller::open_video_awards() { fade_in(panels_.VideoAwards, kFadeSeconds); }
 
 void QV_NewRoundontroller::reset_month_ledger() {
   LastRoundCash = game_.label().cash;

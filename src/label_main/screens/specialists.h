@@ -18,7 +18,8 @@ struct SpecialistFace : engine::Group {
   engine::Text EmployerName{this, "EmployerName"};
 };
 
-// The three pop-ups behind a specialist's slot: the candidates, a specialist's bonuses, and the quote after a promotion.
+// The three pop-ups behind a specialist's slot: the candidates, a specialist's bonuses, and the quote after a
+// promotion.
 class EmploerSetInfo final : public common::FadingController {
  public:
   struct Candidate : engine::Group {
