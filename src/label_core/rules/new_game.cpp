@@ -80,6 +80,7 @@ void START(LabelGame& game, const NewGameSettings& settings) {
   game.state.ceo = appoint_ceo(settings);
   game.state.GameID = draw_game_id(game.random());
   game.state.TutorialSelected = game.state.new_game_tuto = settings.tutorial;
+  game.services().device.log(settings.tutorial ? "TUTORIAL: True" : "TUTORIAL: False");
 }
 
 void GOGO(LabelGame& game) {

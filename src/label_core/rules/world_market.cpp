@@ -28,6 +28,7 @@ TopList read_chart(const LabelGame& game, const std::string& resource) {
     }
     chart.push_back({.name = game.texts().line(resource, 2 * row),
                      .sold = game.numbers.money_conversion(figure, common::kShortAAbove100k)});
+    game.services().device.log("ALBUM NAME: " + chart.back().name);
   }
   return chart;
 }
