@@ -1,0 +1,109 @@
+#include "company_core/rules/saves.h"
+
+#include <gmock/gmock.h>
+
+#include "company_core/rules/research.h"
+#include "engine/files.h"
+#include "support/company_fixture.h"
+
+namespace company {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+class CompanySaves : public support::CompanyFixture {
+ protected:
+  std::vector<int> saved_rounds() {
+    const SaveLoad file(game);
+    std::vector<int> rounds;
+    for (const GameSave& slot : file.savedGames()) rounds.push_back(slot.round);
+    return rounds;
+  }
+
+  void run_a_busy_company() {
+    seat(*add_team(), kProgrammerSlot, add_employee(kProgrammer, 9, 9));
+    add_employee(kDirector, 9, 9)->specjalnosc = kNewTechnologies;
+    for (int bought = 0; bought < 40; ++bought) buy_technology(game, state.technology.nth_id(0));
+    state.technology_actual_id = state.technology.nth_id(0);
+    add_published_game(400);
+    play_rounds(14);
+    add_project(9);
+    add_published_game(250);
+  }
+
+  // What the player would see after three more years with the same luck.
+  std::vector<std::string> play_on() {
+    random = engine::Random(7);
+    play_rounds(36);
+    std::vector<std::string> seen{game.amount(state.money), game.money_conversion(state.fans), std::to_string(state.id)};
+    for (const auto& message : state.message.values()) seen.push_back(message->name + message->message_text);
+    for (const Achivment& achievement : state.achivments) seen.push_back(achievement.name);
+    return seen;
+  }
+};
+
+TEST_F(CompanySaves, ALoadedGamePlaysOnExactlyLikeTheOneThatWasSaved) {
+  run_a_busy_company();
+  ASSERT_TRUE(SaveLoad(game).Save(0));
+  const auto uninterrupted = play_on();
+
+  start_free_game(game, {.company_name = "Inna"});
+  game.requests.MenuInitialize.create = true;
+  ASSERT_TRUE(SaveLoad(game).restore(0));
+
+  EXPECT_FALSE(game.requests.MenuInitialize.create);
+  const auto& newest = state.newest_game;
+  EXPECT_EQ(newest, state.games_publish.at(newest->id));
+  EXPECT_EQ(newest, state.my_brands.nth(0)->titles.back());
+  EXPECT_EQ(state.my_teams.nth(0)->members[kProgrammerSlot], state.my_employers.nth(0));
+  EXPECT_EQ(play_on(), uninterrupted);
+}
+
+TEST_F(CompanySaves, SlotsFillInOrderBeforeTheChosenOneIsOverwritten) {
+  EXPECT_EQ(SaveLoad(game).last_slot(), std::nullopt);
+  for (const int chosen : {2, 0, 0}) {
+    ASSERT_TRUE(SaveLoad(game).Save(chosen));
+    play_rounds();
+  }
+  EXPECT_THAT(saved_rounds(), ElementsAre(1, 2, 3));
+  EXPECT_EQ(SaveLoad(game).last_slot(), 2);
+
+  ASSERT_TRUE(SaveLoad(game).Save(1));
+  game.preferences().set("LastGame", 1);  // the label game's key
+  EXPECT_THAT(saved_rounds(), ElementsAre(1, 4, 3));
+  EXPECT_EQ(SaveLoad(game).last_slot(), 1);
+}
+
+TEST_F(CompanySaves, ADamagedFileIsKeptAsideAndReported) {
+  SaveLoad first(game);
+  ASSERT_TRUE(first.Save(0));
+  std::string bytes = engine::read_file(first.path()).value();
+  bytes[bytes.size() / 2] ^= 1;
+  ASSERT_FALSE(engine::replace_file(first.path(), bytes));
+
+  SaveLoad second(game);
+  EXPECT_THAT(second.problem(), HasSubstr("korvath_zdq11.gd.damaged"));
+  EXPECT_EQ(second.last_slot(), std::nullopt);
+  EXPECT_FALSE(second.restore(0));
+  EXPECT_EQ(state.my_company().name, "Alfa");
+
+  EXPECT_TRUE(second.Save(0));
+  EXPECT_EQ(engine::read_file(first.path().string() + ".damaged"), bytes);
+}
+
+TEST_F(CompanySaves, AFailedWriteIsReportedAndChangesNothing) {
+  SaveLoad file(game);
+  ASSERT_TRUE(file.Save(0));
+  ASSERT_TRUE(file.Save(0));
+  const auto folder = platform.services.data_folder;
+  platform.services.data_folder = file.path() / "not a folder";
+
+  EXPECT_FALSE(file.Save(0));
+  EXPECT_EQ(file.problem(), "Nie udało się zapisać gry");
+  platform.services.data_folder = folder;
+  EXPECT_EQ(SaveLoad(game).last_slot(), 1);
+}
+
+}  // namespace
+}  // namespace company
