@@ -17,9 +17,7 @@ class Directors : public support::CompanyFixture {
 
 TEST_F(Directors, ActSoonerWithAbilityAndBetterHeadquarters) {
   director->specjalnosc = kCustomerService;
-  const struct {
-    int ability, star, months;
-  } cases[] = {{4, 1, 24}, {5, 1, 20}, {12, 1, 18}, {15, 9, 8}, {20, 10, 6}};
+  const struct { int ability, star, months; } cases[] = {{4, 1, 24}, {5, 1, 20}, {12, 1, 18}, {15, 9, 8}, {20, 10, 6}};
   for (const auto& each : cases) {
     director->skill = each.ability / 2;
     director->speed = each.ability - director->skill;

@@ -14,7 +14,7 @@ TEST(GameRating, StepsInHalfPointsWithTwoSpellings) {
     const char* wide;
     const char* narrow;
   } cases[] = {{-5, "0   /   10", "0   /   10"}, {10, "0   /   10", "0   /   10"}, {11, "0.5  /  10", "0.5 / 10"},
-               {26, "1  /  10", "1 / 10"}, {200, "6  /  10", "6 / 10"}, {290, "9.5  /  10", "9.5 / 10"},
+               {26, "1  /  10", "1 / 10"},       {200, "6  /  10", "6 / 10"},      {290, "9.5  /  10", "9.5 / 10"},
                {291, "10   /   10", "10 / 10"}};
   for (const auto& each : cases) {
     EXPECT_EQ(quality_to_rating(each.quality), each.wide);
@@ -57,11 +57,12 @@ TEST_F(CompanyRecords, TheTeamHasAVerdictForEveryGap) {
     int extensions;
     int gap;
     const char* opening;
-  } cases[] = {{0, -9, "Zdecydowanie"}, {0, 20, "Zdecydowanie"}, {0, 21, "W tym momencie"}, {0, 300, "Jakość gry"},
-               {1, 11, "Podczas dodatkowego"}, {1, 69, "Ulepszyliśmy"}, {1, 70, "Kilka błędów"},
-               {2, 11, "Korzystając"}, {2, 60, "Opierając"}};
+  } cases[] = {{0, -9, "Zdecydowanie"}, {0, 20, "Zdecydowanie"},        {0, 21, "W tym momencie"},
+               {0, 300, "Jakość gry"},  {1, 11, "Podczas dodatkowego"}, {1, 69, "Ulepszyliśmy"},
+               {1, 70, "Kilka błędów"}, {2, 11, "Korzystając"},         {2, 60, "Opierając"}};
   for (const auto& each : cases) {
-    const Game project{.add_time = each.extensions > 0, .add_time2 = each.extensions > 1, .quality = state.maks_quality - each.gap};
+    const Game project{
+        .add_time = each.extensions > 0, .add_time2 = each.extensions > 1, .quality = state.maks_quality - each.gap};
     EXPECT_THAT(project.more_time_check(state), StartsWith(each.opening)) << each.extensions << ", " << each.gap;
   }
 }

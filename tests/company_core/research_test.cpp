@@ -103,7 +103,8 @@ TEST_F(Research, TheWholeCatalogueUnlocksEverything) {
   EXPECT_THAT(state.typeGame, Each(1));
   EXPECT_THAT((std::array{state.android, state.xbox360, state.xone, state.ps3, state.ps4}), Each(true));
   EXPECT_THAT((std::array{state.company_level, state.programmer_level, state.designer_level, state.projekt_level,
-                          state.fans_level, state.personel_level, state.tester_level}), Each(10));
+                          state.fans_level, state.personel_level, state.tester_level}),
+              Each(10));
   EXPECT_EQ(state.unlocked_people, 3);
 }
 

@@ -50,7 +50,8 @@ TEST_F(CompanyRound, TheYearTurnReportsAndHoldsTheFirstFestival) {
   state.siedziba_zmiana = true;
   play_rounds(11);
 
-  EXPECT_THAT(headers(), ElementsAre("Podsumowanie roku 2015", "Boxoffice 2015: Podsumowanie", "FESTIWAL - Gamescom Awards  (2016)"));
+  EXPECT_THAT(headers(), ElementsAre("Podsumowanie roku 2015", "Boxoffice 2015: Podsumowanie",
+                                     "FESTIWAL - Gamescom Awards  (2016)"));
   EXPECT_THAT(messages_of(kFinanceMessage).at(0)->message_text, HasSubstr("Wydatki: 20,000 $"));
   EXPECT_EQ(messages_of(kBoxOfficeMessage).size(), 1);
   EXPECT_EQ(state.year.nth(0)->name, 2016);
@@ -79,9 +80,10 @@ TEST_F(CompanyRound, AProjectReportsEachStageAndThenThatItIsReady) {
   const auto project = add_project(6);
   const RoundSummary month = play_rounds(7);
 
-  EXPECT_THAT(headers(), ElementsAre("Kometa:  Wersja alpha przekazana do działu testów", "Kometa  (beta 0.2)  :  Wersja beta wydana!",
-                                     "Kometa  (beta 0.3)  :  Informacja od zespołu", "Kometa:  Wersja finalna (RTM)!",
-                                     "Kometa:  Wersja finalna (RTM)!"));
+  EXPECT_THAT(headers(),
+              ElementsAre("Kometa:  Wersja alpha przekazana do działu testów",
+                          "Kometa  (beta 0.2)  :  Wersja beta wydana!", "Kometa  (beta 0.3)  :  Informacja od zespołu",
+                          "Kometa:  Wersja finalna (RTM)!", "Kometa:  Wersja finalna (RTM)!"));
   EXPECT_EQ(project->quality, 12);
   EXPECT_EQ(project->production_costs, 12'000);
   EXPECT_EQ(month.next_premiere, project);
@@ -135,7 +137,7 @@ TEST_F(CompanyRound, ANewGameMovesItsBrandBandByBand) {
   Brand& brand = *state.my_brands.nth(0);
   const struct {
     int from, progress, game_quality, to, messages;
-  } cases[] = {{2, 30, 10, 3, 1}, {2, 30, 5, 2, 0}, {3, 0, 290, 3, 0}, {5, 0, 201, 7, 2}, {8, 550, 230, 9, 1},
+  } cases[] = {{2, 30, 10, 3, 1},   {2, 30, 5, 2, 0}, {3, 0, 290, 3, 0}, {5, 0, 201, 7, 2}, {8, 550, 230, 9, 1},
                {8, 550, 220, 8, 0}, {9, 0, 70, 5, 2}, {9, 0, 149, 8, 1}, {10, 0, 10, 10, 0}};
   for (const auto& each : cases) {
     brand.quality = each.from;
@@ -157,13 +159,14 @@ TEST_F(CompanyRound, LoansEndingTogetherAreAllChargedBeforeTheyAreReported) {
   EXPECT_EQ(state.credit.nth(24), first);
   const auto reports = messages_of(kLoanMessage);
   ASSERT_EQ(reports.size(), 2);
-  EXPECT_EQ(reports[0]->message_text, "Spłaciłeś 1,104$ pożyczone od banku\n\nNajbliższe pożyczki do spłaty: \n\n1. " + running->name +
-                                          " (2,276 $)  Koniec spłaty: Maj  2015\n\n");
+  EXPECT_EQ(reports[0]->message_text, "Spłaciłeś 1,104$ pożyczone od banku\n\nNajbliższe pożyczki do spłaty: \n\n1. " +
+                                          running->name + " (2,276 $)  Koniec spłaty: Maj  2015\n\n");
 }
 
 TEST_F(CompanyRound, AGameCanStillBeReleasedUnderALicenceThatHasEnded) {
   const auto licence = state.license.nth(5);
-  const auto brand = std::make_shared<Brand>(Brand{.id = licence->id, .name = licence->name, .license_id = licence->id});
+  const auto brand =
+      std::make_shared<Brand>(Brand{.id = licence->id, .name = licence->name, .license_id = licence->id});
   add(state.my_brands, brand);
   add(state.my_company().Brand, brand);
   licence->time_to_end = 24;

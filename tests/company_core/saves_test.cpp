@@ -36,7 +36,8 @@ class CompanySaves : public support::CompanyFixture {
   std::vector<std::string> play_on() {
     random = engine::Random(7);
     play_rounds(36);
-    std::vector<std::string> seen{game.amount(state.money), game.money_conversion(state.fans), std::to_string(state.id)};
+    std::vector<std::string> seen{game.amount(state.money), game.money_conversion(state.fans),
+                                  std::to_string(state.id)};
     for (const auto& message : state.message.values()) seen.push_back(message->name + message->message_text);
     for (const Achivment& achievement : state.achivments) seen.push_back(achievement.name);
     return seen;

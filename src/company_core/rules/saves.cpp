@@ -9,7 +9,7 @@
 namespace company {
 namespace {
 
-constexpr engine::SaveFormat kFormat{.magic = "TUNECOMP", .version = 1};
+constexpr engine::SaveFormat kFormat{.magic = "TCGAMES\n", .version = 1};
 constexpr auto kFileName = "korvath_zdq11.gd";
 constexpr auto kLastGameKey = "LastGameCompany";
 constexpr int kLastGameBase = 100;
