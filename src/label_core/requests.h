@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 namespace label {
@@ -85,6 +86,13 @@ struct Requests {
   // Albums and the market.
   Create PlytaTracklist;
   Create PlytaInProduction;
+  struct {
+    bool running = false;  // the album in production is being promoted
+    bool dearer = false;   // and its next promotion will cost more
+  } PreorderPromotion;
+  struct {
+    std::array<bool, 3> show{};  // gold, platinum, multi-platinum
+  } CertificationEffects;
   CreateForAlbum PlytaFinishCompilation;
   CreateForAlbum PlytaFinish;
   CreateForAlbum PromoteAlbum;
