@@ -44,7 +44,8 @@ inline void finish_album(label::LabelGame& game) {
   const label::Money cash = game.label().cash;
   while (game.state.PlytaInProductionUse) {
     const bool sells_preorders = game.label().level >= label::kPreorderLevel;
-    if (sells_preorders && label::ready_for_preorder(album) && !label::has_preorder(album)) label::buy_preorder(game, 2);
+    if (sells_preorders && label::ready_for_preorder(album) && !label::has_preorder(album))
+      label::buy_preorder(game, 2);
     label::PlytyInProductionAction(game);
     if (game.month.block_tracklist) {
       label::open_decision(game);

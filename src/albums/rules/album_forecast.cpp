@@ -14,17 +14,17 @@ using Figure = From<int>;
 // By how much the budget exceeds the threshold base.
 constexpr std::array kSatisfaction{Figure{1'201, 20},  Figure{5'501, 40},   Figure{15'001, 55},
                                    Figure{19'001, 70}, Figure{350'001, 80}, Figure{1'500'001, 100}};
-constexpr std::array kMarketingStrengths{Draw{1'000, {5, 19}},    Draw{2'000, {5, 29}},      Draw{5'000, {20, 39}},
-                                         Draw{7'000, {15, 44}},   Draw{10'000, {25, 54}},    Draw{12'000, {30, 59}},
-                                         Draw{15'000, {41, 66}},  Draw{19'000, {45, 73}},    Draw{350'000, {65, 79}},
+constexpr std::array kMarketingStrengths{Draw{1'000, {5, 19}},      Draw{2'000, {5, 29}},   Draw{5'000, {20, 39}},
+                                         Draw{7'000, {15, 44}},     Draw{10'000, {25, 54}}, Draw{12'000, {30, 59}},
+                                         Draw{15'000, {41, 66}},    Draw{19'000, {45, 73}}, Draw{350'000, {65, 79}},
                                          Draw{1'500'000, {95, 109}}};
 
-constexpr std::array kGuestRatings{Figure{100'000, 1},   Figure{200'001, 2},   Figure{400'001, 3},
-                                   Figure{600'001, 4},   Figure{800'001, 5},   Figure{1'200'001, 6},
-                                   Figure{1'400'001, 7}, Figure{1'600'001, 8}, Figure{2'000'001, 9},
-                                   Figure{4'000'001, 10}};
+constexpr std::array kGuestRatings{
+    Figure{100'000, 1},   Figure{200'001, 2},   Figure{400'001, 3},   Figure{600'001, 4},   Figure{800'001, 5},
+    Figure{1'200'001, 6}, Figure{1'400'001, 7}, Figure{1'600'001, 8}, Figure{2'000'001, 9}, Figure{4'000'001, 10}};
 
-// By the sum of the studio's and both artists' stars: a drawn bonus for a weak team, tenths of the top for a strong one.
+// By the sum of the studio's and both artists' stars: a drawn bonus for a weak team, tenths of the top for a strong
+// one.
 constexpr std::array kFloorBonuses{Draw{5, {4, 11}}, Draw{10, {7, 14}}};
 constexpr std::array kFloorTenths{Figure{15, 4}, Figure{18, 5}, Figure{21, 6}, Figure{27, 7}};
 

@@ -26,7 +26,8 @@ struct Penalty {
 
 constexpr std::string_view kRushed =
     "was significantly reduced due to insufficient time. In the future, try to give the artists more time.";
-constexpr std::string_view kHurried = "was slightly lowered because the artists had too little time to finish the project.";
+constexpr std::string_view kHurried =
+    "was slightly lowered because the artists had too little time to finish the project.";
 
 // By completion in percent.
 constexpr std::array kPenalties{From<Penalty>{0, {2, kRushed}}, From<Penalty>{70, {}}, From<Penalty>{80, {6, kHurried}},
@@ -62,7 +63,8 @@ void MESSAGE_CD_MARKETING_BAD(LabelGame& game, const Plyta& album) {
 }
 
 void MESSAGE_CD_MARKETING_GOOD(LabelGame& game, const Plyta& album) {
-  game.post("GOOD PR!", "Excellently! Latest album: " + album_credits(album) + " achieved a very high marketing value.");
+  game.post("GOOD PR!",
+            "Excellently! Latest album: " + album_credits(album) + " achieved a very high marketing value.");
 }
 
 void free_artists(const Plyta& album) {
@@ -165,7 +167,8 @@ void PlytaFinishAction(LabelGame& game, Plyta& album) {
   MESSAGE_CD_RELEASE(game, album);
   judge_marketing(game, album);
   if (penalty.divisor != 0) {
-    game.post("Unfinished album!", fmt::format("The quality of the album ( {}) {}", album_credits(album), penalty.reason));
+    game.post("Unfinished album!",
+              fmt::format("The quality of the album ( {}) {}", album_credits(album), penalty.reason));
   }
   game.release.Plyty.push_back(album.id);
 }
@@ -174,7 +177,8 @@ Count POLICZ_DO_SPRZEDANIA(const Plyta& album, int level, engine::Random& random
   const Count reach = Count{album.quality} * (album.marketing / 20);
   const Count base = base_sales(album, level, random);
   const Count from_budget = budget_sales(album, random) * (level <= 2 ? 2 : 1);
-  Count copies = random.below(0, level * 1'000) + base + from_budget + reach * level * quality_weight(album.quality, level);
+  Count copies =
+      random.below(0, level * 1'000) + base + from_budget + reach * level * quality_weight(album.quality, level);
   if (copies > 8'000'000) copies = random.between(100, 1'999) + base + reach * 7 + album.marketing_koszt / 140;
   if (album.ExectiveDirectorSkill == kSaleBonus) copies += Count{level} * 10'000;
   return std::max(copies, Count{0});

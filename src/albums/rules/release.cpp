@@ -17,9 +17,10 @@ struct QualityBand {
 };
 
 using Band = From<QualityBand>;
-constexpr std::array kQualityBands{Band{0, {2, 0, 0}},   Band{21, {4, 1, 0}},  Band{26, {4, 2, 0}}, Band{31, {5, 3, 2}},
-                                   Band{41, {6, 4, 4}},  Band{51, {7, 5, 6}},  Band{58, {7, 6, 8}}, Band{65, {7, 7, 10}},
-                                   Band{71, {7, 8, 12}}, Band{78, {9, 8, 14}}, Band{93, {10, 9, 16}}};
+constexpr std::array kQualityBands{Band{0, {2, 0, 0}},   Band{21, {4, 1, 0}},  Band{26, {4, 2, 0}},
+                                   Band{31, {5, 3, 2}},  Band{41, {6, 4, 4}},  Band{51, {7, 5, 6}},
+                                   Band{58, {7, 6, 8}},  Band{65, {7, 7, 10}}, Band{71, {7, 8, 12}},
+                                   Band{78, {9, 8, 14}}, Band{93, {10, 9, 16}}};
 
 // By live band and Region.
 using Regions = std::array<Span, 5>;
@@ -48,10 +49,11 @@ struct StudioTask {
   int Plyta::*part;
   int least;
 };
-constexpr std::array kStudioTasks{
-    StudioTask{&Plyta::RecordQuality, 15}, StudioTask{&Plyta::RecordQuality, 20}, StudioTask{&Plyta::VideoQuality, 30},
-    StudioTask{&Plyta::RecordQuality, 30}, StudioTask{&Plyta::RecordQuality, 40}, StudioTask{&Plyta::RecordQuality, 50},
-    StudioTask{&Plyta::LiveQuality, 50},   StudioTask{&Plyta::VideoQuality, 60},  StudioTask{&Plyta::RecordQuality, 70}};
+constexpr std::array kStudioTasks{StudioTask{&Plyta::RecordQuality, 15}, StudioTask{&Plyta::RecordQuality, 20},
+                                  StudioTask{&Plyta::VideoQuality, 30},  StudioTask{&Plyta::RecordQuality, 30},
+                                  StudioTask{&Plyta::RecordQuality, 40}, StudioTask{&Plyta::RecordQuality, 50},
+                                  StudioTask{&Plyta::LiveQuality, 50},   StudioTask{&Plyta::VideoQuality, 60},
+                                  StudioTask{&Plyta::RecordQuality, 70}};
 constexpr int kFirstStudioTask = 10;  // its position in Zadania
 
 bool is_first_album(const LabelGame& game) { return game.state.PLYTY_MOJE_WYDANE.size() == 1; }

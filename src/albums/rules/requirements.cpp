@@ -2,13 +2,11 @@
 
 #include <algorithm>
 
-#include "label_core/records/table.h"
+#include "artists/rules/studio.h"
 #include "label_core/rules/factories.h"
 
 namespace label {
 namespace {
-
-constexpr std::array kDawStars{1, 4, 6, 8, 10, 10};
 
 // A catalogue need not hold every speciality; the shop then orders a variant of its first device.
 DevicePtr device_of(LabelGame& game, const engine::Dictionary<DevicePtr>& catalogue, int spec) {
@@ -19,11 +17,14 @@ DevicePtr device_of(LabelGame& game, const engine::Dictionary<DevicePtr>& catalo
   return new_device(game, model.name, model.star, spec, model.price);
 }
 
-void fit(LabelGame& game, const engine::Dictionary<DevicePtr>& catalogue, int spec, bool& exists, DevicePtr& device) {
-  if (exists && device->spec == spec) return;
-  if (exists) device->selected = false;
-  device = device_of(game, catalogue, spec);
-  device->selected = exists = true;
+void fit(LabelGame& game, Studio& studio, const DeviceKind& kind, int spec) {
+  const DevicePtr old = kind.installed_in(studio);
+  if (old && old->spec == spec) return;
+  if (old) old->selected = false;
+  const DevicePtr device = device_of(game, game.state.*kind.catalogue, spec);
+  device->selected = true;
+  studio.*kind.device = device;
+  studio.*kind.exist = true;
 }
 
 }  // namespace
@@ -60,11 +61,11 @@ void StudioMake(LabelGame& game, const Plyta& album) {
   game.label().cash -= kAutomaticEquipmentFee;
   if (studio.DAW_SELECTED != album.wym1) {
     studio.DAW_SELECTED = album.wym1;
-    studio.DAW_STAR = entry_or(kDawStars, album.wym1 - 1);
+    studio.DAW_STAR = daw_star(album.wym1);
   }
-  fit(game, game.state.Mikrofony, album.wym2, studio.exist_mikrofon, studio.mikrofon);
-  fit(game, game.state.Miksery, album.wym3, studio.exist_mikser, studio.mikser);
-  fit(game, game.state.Monitory, album.wym4, studio.exist_monitor, studio.monitor);
+  fit(game, studio, kMicrophone, album.wym2);
+  fit(game, studio, kMixer, album.wym3);
+  fit(game, studio, kMonitors, album.wym4);
 }
 
 }  // namespace label

@@ -40,9 +40,9 @@ std::string copies_text(const LabelGame& game, Count copies) {
 }
 
 void MESSAGE_CD_SPRZEDAZ(LabelGame& game, const Plyta& album) {
-  game.post("SALES OF NEW ALBUM", "Congratulations! New album: " + album_credits(album) +
-                                      " sold in the first week in an amount of:  " +
-                                      copies_text(game, album.sprzedanych_poprzednio));
+  game.post("SALES OF NEW ALBUM",
+            "Congratulations! New album: " + album_credits(album) +
+                " sold in the first week in an amount of:  " + copies_text(game, album.sprzedanych_poprzednio));
 }
 
 void list_albums_on_sale(LabelGame& game) {
@@ -149,7 +149,8 @@ void certify(LabelGame& game, Plyta& album) {
     ++(label.*award.in_all);
     label.like += award.likes;
     label.ScoreAlbums += award.score;
-    game.post(std::string(award.header), fmt::format("Congratulations! Album {}{}", album_credits(album), award.achievement));
+    game.post(std::string(award.header),
+              fmt::format("Congratulations! Album {}{}", album_credits(album), award.achievement));
     game.requests.CertificationEffects.show.at(rank) = true;
   }
 }

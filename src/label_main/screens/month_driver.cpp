@@ -4,6 +4,9 @@
 
 #include <array>
 
+#include "albums/rules/production.h"
+#include "albums/rules/release.h"
+#include "albums/rules/sales.h"
 #include "artists/rules/contracts.h"
 #include "artists/rules/tours.h"
 #include "label_core/rules/saves.h"
@@ -81,6 +84,8 @@ void QV_NewRoundontroller::NewRoundAction() {
   if (!between_months()) return;
   // Before anything of the month has happened, so that loading the autosave plays no step twice.
   if (autosave_due(game_)) save(game_, kAutosaveSlot);
+  if (game_.state.PlytaInProductionUse) PlytyInProductionAction(game_);
+  if (game_.requests.PlytaTracklist.create) fade_in(panels_.plytatracklist, kFadeSeconds);
   step_from_album_release();
 }
 
@@ -95,6 +100,7 @@ void QV_NewRoundontroller::resume_month() {
 void QV_NewRoundontroller::step_from_album_release() {
   if (album_awaits_release(game_)) {
     phase_ = Phase::kPausedForAlbum;
+    Panel_PlytaCompilation_ON(game_);
     fade_in(panels_.Panel_PlytaCompilation, kFadeSeconds);
   } else if (advance_video(game_)) {
     phase_ = Phase::kPausedForVideo;
@@ -140,6 +146,7 @@ void QV_NewRoundontroller::open_new_month() {
   if (Headquater(game_)) screens_.progress.announce_headquarters();
   request_refreshes();
   EndRoundAction(game_);
+  sprzedaz_plyt(game_);
   log(fmt::format("LAST ROUND CASH: {}", LastRoundCash));
   log(fmt::format("INCOME IN ROUND: {}", game_.month.IncomeInRound));
   warn_of_yearly_tax(game_);
@@ -211,6 +218,7 @@ void QV_NewRoundontroller::end_month() {
     request_released_album_lesson(game_);
     game_.requests.QV_NewRoundontroller.CheckAchiv = true;
   }
+  SetSprzedanychTextMojeAlbumy(game_);
   screens_.ticker.ScroolingTextSet();
 }
 
