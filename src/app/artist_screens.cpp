@@ -1,0 +1,28 @@
+#include "app/artist_screens.h"
+
+#include "artists/screens/acoustics.h"
+#include "artists/screens/artist_market.h"
+#include "artists/screens/contract_offer.h"
+#include "artists/screens/recording_studio.h"
+#include "artists/screens/signed_artist.h"
+#include "artists/screens/studio_genre.h"
+#include "artists/screens/tour_planner.h"
+#include "artists/screens/tour_progress.h"
+
+namespace app {
+
+void add_artist_screens(engine::Scene& scene, label::LabelGame& game, label::MainPanels& panels) {
+  scene.add<label::ArtysciController>(panels.panelartistb, game);
+  scene.add<label::ArtysciController>(panels.panelartistprodb, game);
+  scene.add<label::PodpisaniController>(panels.Panel_ARTIST_INFO, game, panels.Panel_ARTIST_INFO);
+  scene.add<label::ArtysciSignArtistController>(panels.topmost, game);
+
+  auto& studio = scene.add<label::StudioController>(panels.MenuRight_AudioStudio, game);
+  scene.add<label::StudioOption>(studio.studio_typ_select_panel, game, [&studio] { studio.studio_close(); });
+  scene.add<label::Studio_acustic>(panels.MenuRight_Studio, game, panels.open_acoustics);
+
+  scene.add<label::NewTour>(panels.NewTourObj, game, panels.NewTourObj);
+  scene.add<label::TourSetInfoPanel>(panels.TourPanel, game, panels.TourPanel);
+}
+
+}  // namespace app
