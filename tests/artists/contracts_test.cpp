@@ -27,7 +27,7 @@ TEST(AskedFee, DependsOnRoleStarsLevelAndAlbums) {
     bool producer;
     int stars, level, albums;
     Money fee;
-  } cases[] = {{false, 3, 1, 1, 48'000},   {false, 8, 2, 5, 1'280'000}, {false, 6, 3, 1, 585'000},
+  } cases[] = {{false, 3, 1, 1, 48'000},    {false, 8, 2, 5, 1'280'000}, {false, 6, 3, 1, 585'000},
                {false, 7, 3, 1, 2'604'000}, {true, 6, 1, 2, 432'000},    {true, 7, 4, 1, 2'240'000},
                {false, 0, 5, 3, 10'000}};
   for (const auto& each : cases) {
@@ -42,8 +42,8 @@ TEST(Happiness, AddsTheNegotiationBonusToTheShareOfTheFee) {
   const struct {
     Money offer;
     int negotiate, happy;
-  } cases[] = {{1'000, 4, 90}, {1'000, 5, 100}, {700, 7, 74}, {700, 17, 90}, {700, 18, 91}, {700, 25, 93},
-               {50, 0, 0},     {2'000, 20, 100}, {125, 6, 12}, {375, 6, 38}};
+  } cases[] = {{1'000, 4, 90}, {1'000, 5, 100}, {700, 7, 74},     {700, 17, 90}, {700, 18, 91},
+               {700, 25, 93},  {50, 0, 0},      {2'000, 20, 100}, {125, 6, 12},  {375, 6, 38}};
   for (const auto& each : cases) EXPECT_EQ(happy_check(each.offer, 1'000, each.negotiate), each.happy) << each.offer;
 }
 

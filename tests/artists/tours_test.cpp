@@ -78,8 +78,8 @@ TEST_F(Touring, LivePotentialsAreDrawnOnceAndFavourLiveArtists) {
 TEST_F(Touring, FestivalsNeedAStrongBranchAndAStandingInAmerica) {
   const struct {
     int region, branch, t1, festivals;
-  } cases[] = {{kEurope, 5, 90, 0}, {kEurope, 6, 50, 0},     {kEurope, 6, 90, 3},     {kAmerica, 8, 81, 3},
-               {kAsia, 9, 81, 3},   {kAsia, 4, 81, 0},       {kAfrica, 10, 51, 1},    {kAfrica, 7, 71, 2},
+  } cases[] = {{kEurope, 5, 90, 0}, {kEurope, 6, 50, 0},    {kEurope, 6, 90, 3},   {kAmerica, 8, 81, 3},
+               {kAsia, 9, 81, 3},   {kAsia, 4, 81, 0},      {kAfrica, 10, 51, 1},  {kAfrica, 7, 71, 2},
                {kAfrica, 8, 81, 3}, {kAustralia, 6, 80, 1}, {kAustralia, 6, 81, 2}};
   Plyta& album = *add_album();
   album.t2 = 90;

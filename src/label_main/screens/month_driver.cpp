@@ -132,7 +132,7 @@ void QV_NewRoundontroller::close_old_month() {
   game_.requests.SprzedazController.destroy = true;
   screens_.edition.count_month();
   reklama(game_);
-  if (TourAction(game_)) panels_.TourPanel.show();
+  if (TourAction(game_)) fade_in(panels_.TourPanel, 1.1);
 }
 
 // These see the next month's number. The sales come after the tax, and so count towards the next tax year.
