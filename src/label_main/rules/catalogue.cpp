@@ -1,0 +1,31 @@
+#include "label_main/rules/catalogue.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace label {
+
+void clamp_label_figures(Wytwornia& label) {
+  label.popularity = std::clamp(label.popularity, 10, 99);
+  label.rep = std::clamp(label.rep, 0, 99);
+}
+
+void select_MYartist(QV_GameManager& state) {
+  state.ARTIST_TEMP.clear();
+  for (const ArtistPtr& artist : state.ARTIST.values()) {
+    if (artist->wytwornia_id == kSigned) state.ARTIST_TEMP.set(artist->id, artist);
+  }
+}
+
+void selected_clear(QV_GameManager& state) {
+  for (const ArtistPtr& artist : state.ARTIST_TEMP.values()) artist->selected = false;
+}
+
+void order_albums_newest_first(QV_GameManager& state) { state.PLYTY_MOJE_WYDANE.sort_by(&Plyta::id, std::greater{}); }
+
+void number_videos(Wytwornia& label) {
+  int position = 0;
+  for (const VideoPtr& video : label.Video) video->id = position++;
+}
+
+}  // namespace label
