@@ -10,7 +10,7 @@ GoldenTimePopups::GoldenTimePopups(LabelGame& game) : FadingController("GoldenTi
 }
 
 void GoldenTimePopups::announce() {
-  rounds_.set(fmt::format("{} ROUNDS", game_.label().GoldenTimeLeft));
+  rounds_.set(fmt::format("{} rounds", game_.label().GoldenTimeLeft));
   ParticleGoldenTime.show();
   fade_in(GoldenTimeMessage, 1);
 }

@@ -3,15 +3,13 @@
 #include <fmt/core.h>
 #include <array>
 
+#include "label_core/screens/skill_help.h"
+
 namespace label {
 namespace {
 
 constexpr std::array<std::string_view, 5> kHelpTexts{
-    "It affects your character's negotiating abilities. Higher skill allows you to negotiate better contracts with "
-    "stars and employees.",
-    "It affects the marketing skills of your character. Higher skill allows you to better promote released albums and "
-    "music videos.",
-    "It affects your character's production skills. Greater skill means better rating of albums and video clips.",
+    kSkillHelp[0], kSkillHelp[1], kSkillHelp[2],
     "The quality of the recordings of the label. It affects the quality of albums. Improve your staff, headquarter, "
     "and a recording studio to get a better level.",
     "It affects the quality of videos. Improve your staff, headquarter, and a recording studio to get a better level."};

@@ -1,0 +1,98 @@
+import QtQuick
+import QtQuick.Layouts
+import Tunecrest.Kit
+
+RowLayout {
+    // Dark until the label has earned one.
+    component Certification: Card {
+        id: card
+
+        required property var badge
+        property alias text: caption.text
+        property color tone
+        readonly property bool earned: badge.self.shown
+
+        glow: earned ? Theme.faded(tone, 0.16) : Theme.none
+        Layout.preferredHeight: 110
+
+        Line {
+            spacing: 12
+
+            Icon { name: "album"; size: 56; color: card.earned ? card.tone : Theme.border }
+            Stack {
+                spacing: 0
+
+                Heading { widget: card.badge.count; visible: text !== "" }
+                Caption { id: caption; quiet: true; bold: card.earned; tone: card.earned ? card.tone : Theme.quiet; single: true }
+            }
+        }
+    }
+
+    spacing: Theme.gap
+
+    Stack {
+        Layout.fillWidth: true
+
+        Card {
+            padding: Theme.wide
+            verticalPadding: Theme.gap
+            Layout.fillHeight: true
+            decoration: Picture {
+                anchors.fill: parent
+                anchors.margins: 1
+                widget: ui.kolor
+                crop: true
+                radius: Theme.radius
+                opacity: 0.55
+            }
+
+            Line {
+                spacing: Theme.wide + Theme.tight
+
+                LogoRecord { widget: ui.logo; size: 196 }
+                Stack {
+                    spacing: 10
+
+                    Heading { widget: ui.name_wytwornia; size: Theme.large }
+                    Stars { widget: ui.level_studio_star; size: 30 }
+                    Line {
+                        spacing: Theme.tight
+
+                        Icon { name: "subscriptions"; size: 22 }
+                        Caption { widget: ui.like; bold: true; Layout.fillWidth: false }
+                        Caption { text: "subscribers" }
+                    }
+                    ActionButton { text: "LEVEL TASKS"; icon: "checklist"; handler: ui.show_level_studio }
+                }
+            }
+        }
+        Line {
+            Certification { badge: ui.GoldCds; text: "GOLD"; tone: Theme.gold; Layout.preferredWidth: 210 }
+            Certification { badge: ui.PlatiniumCds; text: "PLATINUM"; tone: Theme.silver; Layout.preferredWidth: 230 }
+            Certification {
+                badge: ui.MultiPlatiniumCds; text: "MULTI-PLATINUM"; tone: Theme.ice; Layout.preferredWidth: 288
+            }
+        }
+        // The goal's own card covers this one from level 2.
+        Card {
+            Layout.preferredHeight: 110
+
+            Line {
+                Badge { icon: "flag"; tone: Theme.quiet; size: 56 }
+                Caption { text: "Goals and their rewards come from level 2."; tone: Theme.quiet }
+            }
+        }
+    }
+    GridLayout {
+        columns: 2
+        columnSpacing: Theme.gap
+        rowSpacing: Theme.gap
+        Layout.fillWidth: false
+        Layout.preferredWidth: 472
+
+        Tile { text: "BANK"; icon: "account_balance"; tone: Theme.money; handler: ui.open_bank }
+        Tile { text: "WORLDWIDE"; icon: "public"; tone: Theme.info; handler: ui.open_worldwide }
+        Tile { text: "CHANNEL"; icon: "live_tv"; tone: Theme.highlight; handler: ui.ytpanel_on }
+        Tile { text: "LAST YEAR"; icon: "insights"; tone: Theme.gold; widget: ui.year_summary; handler: ui.open_year_summary }
+    }
+}

@@ -1,0 +1,110 @@
+import QtQuick
+import QtQuick.Layouts
+import Tunecrest.Kit
+
+// The charts, achievements, auctions and goal; the label's standing over the chart ticker; the next month.
+Rectangle {
+    id: root
+
+    readonly property var panels: ui.panels
+    readonly property var campaignIcons: ["podcasts", "album", "radio"]
+    property real beat: 0
+
+    implicitHeight: 88
+    color: Theme.bar
+
+    NumberAnimation on beat {
+        running: Theme.animated
+        loops: Animation.Infinite
+        from: 0
+        to: 2 * Math.PI
+        duration: 2400
+    }
+
+    Line {
+        anchors.fill: parent
+        anchors.leftMargin: Theme.gap
+        anchors.rightMargin: Theme.gap
+        spacing: Theme.tight
+
+        IconButton { icon: "leaderboard"; handler: ui.ShowBoxOffice }
+        IconButton { icon: "emoji_events"; handler: ui.open_achievements }
+        IconButton { icon: "gavel"; handler: ui.open_auctions }
+        Item {
+            implicitWidth: Theme.touch
+            implicitHeight: Theme.touch
+            Layout.rightMargin: Theme.tight
+
+            Rectangle {
+                anchors.fill: parent
+                radius: Theme.controlRadius
+                color: Theme.well
+
+                Icon { anchors.centerIn: parent; name: "flag"; size: 32; color: Theme.border }
+            }
+            Rectangle {
+                anchors.fill: parent
+                anchors.margins: -3
+                visible: root.panels.DynamicGoalsAnim.shown
+                radius: Theme.controlRadius + 3
+                color: Theme.none
+                border.color: Theme.info
+                border.width: 2
+                opacity: 0.15 - 0.15 * Math.cos(root.beat)
+            }
+            Slot { anchors.fill: parent; widget: root.panels.goal_button }
+        }
+        Stack {
+            spacing: 2
+            Layout.fillHeight: false
+            Layout.rightMargin: Theme.tight
+
+            Line {
+                spacing: Theme.tight
+
+                Stars { widget: ui.level_studio_star2; size: 18; Layout.rightMargin: Theme.tight }
+                Repeater {
+                    model: ui.DecadePanel.length
+
+                    Icon {
+                        required property int index
+
+                        widget: ui.DecadePanel[index]
+                        name: root.campaignIcons[index]
+                        size: 22
+                        color: Theme.colorOf(ui.Decade1Image, Theme.gold)
+                    }
+                }
+                Caption { widget: ui.Centuary; size: Theme.small; bold: true; Layout.fillWidth: false }
+                Spacer {}
+                Caption { widget: ui.wytwornia_sprzedanych; bold: true; Layout.fillWidth: false }
+                Caption { text: "copies sold"; quiet: true; Layout.fillWidth: false }
+            }
+            Line {
+                spacing: Theme.tight
+
+                Row {
+                    visible: root.panels.DolAnim.shown
+                    spacing: 2
+                    Layout.preferredHeight: 18
+
+                    Repeater {
+                        model: 4
+
+                        Rectangle {
+                            required property int index
+
+                            y: 18 - height
+                            width: 4
+                            height: 11 + 7 * Math.sin(root.beat * (2 + index % 3) + 2 * index)
+                            radius: 1
+                            color: Theme.highlight
+                        }
+                    }
+                }
+                Slot { widget: root.panels.ticker; Layout.fillWidth: true; Layout.preferredHeight: 30 }
+            }
+        }
+        Slot { widget: root.panels.next_round; Layout.preferredWidth: 230; Layout.preferredHeight: Theme.touch }
+    }
+}

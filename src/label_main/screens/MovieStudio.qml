@@ -1,0 +1,70 @@
+import QtQuick
+import QtQuick.Layouts
+import Tunecrest.Kit
+
+Stack {
+    Line {
+        spacing: 12
+        Layout.fillHeight: true
+
+        Repeater {
+            model: ui.types.length
+
+            Card {
+                required property int index
+
+                handler: ui.VideoTypePanelInfo
+                argument: index
+                padding: 12
+                spacing: 12
+                Layout.fillHeight: true
+                Layout.preferredWidth: 1
+
+                Spacer {}
+                Picture { source: "VideoTypes/" + (index + 1); size: 112; Layout.alignment: Qt.AlignHCenter }
+                Caption { widget: ui.types[index].name; bold: true; centered: true; Layout.preferredHeight: 52 }
+                Stars { widget: ui.types[index].starType; size: 16; Layout.alignment: Qt.AlignHCenter }
+                Spacer {}
+            }
+        }
+    }
+    Card {
+        widget: ui.DirectorUsePanel
+        padding: Theme.wide
+        glow: Theme.hero
+        Layout.preferredHeight: 190
+
+        Line {
+            spacing: Theme.wide
+
+            Badge { icon: "movie_filter"; tone: Theme.gold; size: 112 }
+            Stack {
+                spacing: Theme.tight
+
+                Caption { text: "DIRECTOR"; quiet: true; bold: true }
+                Heading { widget: ui.director_name }
+                MonthsBar { widget: ui.videoprogress1 }
+            }
+            DirectorSkillPair { skills: ui.skills; Layout.fillWidth: false }
+        }
+    }
+    Card {
+        widget: ui.DirectorDontUsePanel
+        padding: Theme.wide
+        Layout.preferredHeight: 190
+
+        Line {
+            spacing: Theme.wide
+
+            Badge { icon: "chair_alt"; tone: Theme.quiet; size: 112 }
+            Stack {
+                spacing: Theme.tight
+
+                Heading { text: "NO DIRECTOR" }
+                Caption { text: "A director with the right skills makes a better video."; tone: Theme.quiet }
+                MonthsBar { widget: ui.videoprogress2 }
+            }
+            ActionButton { text: "HIRE DIRECTOR"; icon: "person_add"; primary: true; handler: ui.Director }
+        }
+    }
+}

@@ -1,0 +1,87 @@
+import QtQuick
+import QtQuick.Layouts
+import Tunecrest.Kit
+
+Stack {
+    id: root
+
+    readonly property bool idle: !ui.Plyta1Panel.shown && !ui.Video.self.shown && !ui.Tour.self.shown
+
+    component Entry: Card {
+        default property alias details: details.data
+        property alias picture: picture.data
+        property alias kind: kind.text
+
+        padding: 12
+        Layout.fillHeight: true
+        Layout.preferredHeight: 1
+        Layout.maximumHeight: 220
+        content: Line {
+            spacing: Theme.wide
+            Layout.fillHeight: true
+            Layout.maximumHeight: Infinity
+
+            Item { id: picture; Layout.fillHeight: true; Layout.preferredWidth: height }
+            Stack {
+                id: details
+
+                spacing: Theme.tight
+                Layout.fillHeight: false
+
+                Caption { id: kind; quiet: true; bold: true; single: true }
+            }
+            Icon { name: "chevron_right"; color: Theme.quiet }
+        }
+    }
+
+    spacing: Theme.tight
+
+    Entry {
+        widget: ui.Plyta1Panel
+        kind: "ALBUM"
+        handler: ui.open_album
+        picture: AlbumCover { cover: ui.cover; size: parent.height }
+
+        Line {
+            Heading { widget: ui.album_name }
+            Chip { widget: ui.PromotedIcon; text: "PROMOTED"; icon: "campaign"; tone: Theme.orange }
+        }
+        Bar { widget: ui.PlytaSlider }
+    }
+    Entry {
+        widget: ui.Video.self
+        kind: "MUSIC VIDEO  ·  " + ui.Video.VideoCompanyName.text
+        handler: ui.VideoProdShow
+        picture: Badge { icon: "movie"; size: parent.height; radius: 10 }
+
+        Heading { widget: ui.Video.video_name }
+        MonthsBar { widget: ui.Video.video_slider }
+    }
+    Entry {
+        widget: ui.Tour.self
+        kind: "TOUR"
+        handler: ui.TourCheck
+        picture: Badge { icon: "stadium"; tone: Theme.violet; size: parent.height; radius: 10 }
+
+        Heading { widget: ui.Tour.Tour_text }
+        MonthsBar { widget: ui.Tour.months; tone: Theme.violet }
+    }
+    Card {
+        visible: root.idle
+        Layout.fillHeight: true
+
+        Spacer {}
+        Badge { icon: "album"; tone: Theme.violet; size: 150; Layout.alignment: Qt.AlignHCenter }
+        Heading { text: "NOTHING IN PRODUCTION"; centered: true; Layout.topMargin: Theme.tight }
+        Caption { text: "Sign a performer and a producer, then start an album."; tone: Theme.quiet; centered: true }
+        Spacer {}
+    }
+    Item { visible: !root.idle; Layout.fillHeight: true; Layout.preferredHeight: 0 }
+    Line {
+        Layout.topMargin: root.idle ? Theme.tight : 0
+
+        ActionButton { text: "NEW TOUR"; icon: "stadium"; handler: ui.CreateTour; Layout.fillWidth: true }
+        ActionButton { text: "NEW VIDEO"; icon: "movie"; handler: ui.open_video_wizard; Layout.fillWidth: true }
+        ActionButton { text: "NEW ALBUM"; icon: "album"; primary: true; handler: ui.open_album_wizard; Layout.fillWidth: true }
+    }
+}
