@@ -19,7 +19,8 @@ constexpr std::array<GoldenTerms, 6> kGoldenTerms{{{10, 8}, {8, 8}, {8, 9}, {8, 
 bool golden_time_due(const Wytwornia& label) { return !label.GoldenTime && label.GoldTimeCurrent >= label.GoldTimeMax; }
 
 void start_golden_time(Wytwornia& label) {
-  const GoldenTerms& terms = kGoldenTerms.at(static_cast<std::size_t>(std::clamp(label.ManagementEmployerLevel(), 0, 5)));
+  const GoldenTerms& terms =
+      kGoldenTerms.at(static_cast<std::size_t>(std::clamp(label.ManagementEmployerLevel(), 0, 5)));
   label.GoldenTime = true;
   label.GoldTimeMax += terms.threshold_rise;
   label.GoldTimeCurrent = 0;

@@ -11,6 +11,6 @@ Item {
     implicitWidth: ring.size
     implicitHeight: ring.size
 
-    LevelDials { id: ring }
+    DialRing { id: ring }
     LogoRecord { id: record; anchors.centerIn: parent; size: ring.size - 44 }
 }

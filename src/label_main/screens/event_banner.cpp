@@ -1,6 +1,5 @@
 #include "label_main/screens/event_banner.h"
 
-
 namespace label {
 
 EventBanner::EventBanner(std::string_view icon, std::string_view title, std::string_view detail)

@@ -45,6 +45,11 @@ void ExitMenu::ExitSavePanel() {
   allow_saving(true);
 }
 
+void ExitMenu::finish_saving() {
+  RadialMenu.show();
+  ExitSavePanel();
+}
+
 void ExitMenu::allow_saving(bool allowed) {
   zapisz_strzalka_button.set_shown(allowed);
   zapisz.set_interactable(allowed);

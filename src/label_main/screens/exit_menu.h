@@ -14,6 +14,7 @@ class ExitMenu final : public common::FadingController {
   void ExitPanelOn();
   void ExitPanelSave();
   void ExitSavePanel();
+  void finish_saving();
   void write_rank();
 
  private:
@@ -27,7 +28,7 @@ class ExitMenu final : public common::FadingController {
   engine::Image LogoMenu{this, "LogoMenu"};
   engine::Text score{this, "score"};
   engine::Text RankScore{this, "RankScore"};
-  engine::Button zapisz{this, "zapisz"};                                   // save
+  engine::Button zapisz{this, "zapisz"};                                 // save
   engine::Panel zapisz_strzalka_button{this, "zapisz_strzalka_button"};  // the arrow beside it
 };
 

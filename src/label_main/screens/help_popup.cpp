@@ -1,6 +1,7 @@
 #include "label_main/screens/help_popup.h"
 
 #include <fmt/core.h>
+
 #include <array>
 
 #include "label_core/screens/skill_help.h"

@@ -1,8 +1,10 @@
 #include "label_main/screens/label_card.h"
 
 #include <fmt/core.h>
+
 #include <array>
 #include <utility>
+
 #include "label_main/screens/radial_colors.h"
 #include "progression/rules/level_tasks.h"
 
@@ -10,9 +12,22 @@ namespace label {
 namespace {
 
 // By LevelTaskType; a branch task's words follow the label's name.
-constexpr std::array<std::string_view, kTaskAustralia + 1> kTaskWords{
-    "SELL", "REPUTATION", "CASH", "SUBSCRIBERS", "GOLD ALBUMS", "PLATINUM ALBUMS", "MULTI-PLATINUM ALBUMS",
-    "SCORE STREAMS", "SCORE TOURS", "SCORE AUCTIONS", "", "AMERICA", "EUROPE", "ASIA", "AFRICA", "AUSTRALIA"};
+constexpr std::array<std::string_view, kTaskAustralia + 1> kTaskWords{"SELL",
+                                                                      "REPUTATION",
+                                                                      "CASH",
+                                                                      "SUBSCRIBERS",
+                                                                      "GOLD ALBUMS",
+                                                                      "PLATINUM ALBUMS",
+                                                                      "MULTI-PLATINUM ALBUMS",
+                                                                      "SCORE STREAMS",
+                                                                      "SCORE TOURS",
+                                                                      "SCORE AUCTIONS",
+                                                                      "",
+                                                                      "AMERICA",
+                                                                      "EUROPE",
+                                                                      "ASIA",
+                                                                      "AFRICA",
+                                                                      "AUSTRALIA"};
 
 constexpr engine::Color kFirstLevelBackground{255, 148, 105, 120};
 

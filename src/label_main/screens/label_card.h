@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+
 #include "common/fading_controller.h"
 #include "label_core/label_game.h"
 #include "label_core/screens/main_panels.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+
 #include "label_main/screens/label_card.h"
 #include "label_main/screens/video_channel.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+
 #include "common/fading_controller.h"
 #include "label_core/label_game.h"
 #include "label_core/screens/main_panels.h"

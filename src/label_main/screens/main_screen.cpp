@@ -264,6 +264,8 @@ void QV_MenuController::PanelOFF_Artist() {
   panels.Panel_ARTIST_INFO.hide();
 }
 
+void QV_MenuController::finish_saving() { exit_->finish_saving(); }
+
 void QV_MenuController::new_contract() {
   game_.requests.PodpisaniController.write = true;
   game_.requests.QV_MenuController.PodpisaniWypelnij = false;

@@ -26,12 +26,12 @@ class QV_MenuController final : public common::FadingController {
   // The tabs and their views.
   void label();
   void studio();
-  void STUDIO2_BUTTON_SELECT();  // the movie studio
-  void STUDIO3_BUTTON_SELECT();  // management
-  void artysci();                // the performers' market
-  void Artysci_Producenci();     // the producers' market
-  void Artysci_Podpisani();      // the signed artists
-  void sprzedaz();               // marketing and sales by genre
+  void STUDIO2_BUTTON_SELECT();     // the movie studio
+  void STUDIO3_BUTTON_SELECT();     // management
+  void artysci();                   // the performers' market
+  void Artysci_Producenci();        // the producers' market
+  void Artysci_Podpisani();         // the signed artists
+  void sprzedaz();                  // marketing and sales by genre
   void sprzedaz_realizacja_plyt();  // production
   void wydane_plyty();              // released albums
   void wydane_video();              // released videos
@@ -45,6 +45,7 @@ class QV_MenuController final : public common::FadingController {
   void InfoPlytaOFF();
   void PanelOFF_Artist();
   void new_contract();
+  void finish_saving();
 
   // Handlers that no control leads to.
   void MY_ARTIST();

@@ -1,6 +1,5 @@
 #include "label_main/screens/movie_studio.h"
 
-
 namespace label {
 
 MovieStudio::MovieStudio(const LabelGame& game, MainPanels& panels) : Controller("MovieStudio"), game_(game) {

@@ -1,6 +1,5 @@
 #include "label_main/screens/production_view.h"
 
-
 namespace label {
 namespace {
 

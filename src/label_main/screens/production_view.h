@@ -2,8 +2,8 @@
 
 #include "engine/controller.h"
 #include "label_core/label_game.h"
-#include "label_core/screens/main_panels.h"
 #include "label_core/screens/album_cover.h"
+#include "label_core/screens/main_panels.h"
 #include "label_main/screens/director_skills.h"
 
 namespace label {

@@ -1,6 +1,5 @@
 #include "label_main/screens/video_production_info.h"
 
-
 namespace label {
 
 VideoProductionInfo::VideoProductionInfo(const LabelGame& game) : FadingController("VideoProductionInfo"), game_(game) {
