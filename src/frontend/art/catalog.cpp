@@ -6,6 +6,10 @@ namespace frontend::art {
 
 Catalog::Catalog() {
   add_covers(*this);
+  add_sport_covers(*this);
+  add_legends(*this);
+  add_emblems(*this);
+  add_rooms(*this);
   add_logos(*this);
   add_portraits(*this);
   add_strips(*this);

@@ -46,6 +46,10 @@ class Catalog {
 };
 
 void add_covers(Catalog& catalog);
+void add_sport_covers(Catalog& catalog);
+void add_legends(Catalog& catalog);
+void add_emblems(Catalog& catalog);
+void add_rooms(Catalog& catalog);
 void add_logos(Catalog& catalog);
 void add_portraits(Catalog& catalog);
 void add_strips(Catalog& catalog);

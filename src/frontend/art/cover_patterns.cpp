@@ -21,23 +21,35 @@ void tile_motif(Canvas& c, int kind, Rgb colour) {
   }
 }
 
+// Fading rings as one gradient, which is many times faster to paint than as many large shapes.
+Paint rings(QPointF centre, double reach, int count, Rgb colour) {
+  QRadialGradient gradient(centre, reach);
+  for (int i = 0; i < count; ++i) {
+    const QColor lit = veil(colour, 0.88 * (count - i) / count).brush.color();
+    const QColor clear = veil(colour, 0).brush.color();
+    gradient.setColorAt((i + 0.5) / count, clear);
+    gradient.setColorAt((i + 0.55) / count, lit);
+    gradient.setColorAt((i + 0.75) / count, lit);
+    gradient.setColorAt((i + 0.8) / count, clear);
+  }
+  return Paint(QBrush(gradient));
+}
+
 }  // namespace
 
 void ripples(Canvas& c, const Look& k) {
-  const double x = k.noise(1, 30, 72);
-  const double y = k.noise(2, 32, 62);
-  const double step = k.noise(3, 5, 9);
+  const QPointF centre(k.noise(1, 30, 72), k.noise(2, 32, 62));
+  const int count = 11 + k.noise.pick(3, 9);
   c.flood(diagonal(k.ramp(0.42), k.ramp(0.9)));
-  c.glow(x, y, 50, k.warm, 0.7);
-  for (int i = 1; i * step < 100; ++i) c.ring(x, y, i * step, step * 0.24, veil(k.light, 0.85 - i * step / 115));
-  c.disc(x, y, step * 0.45, k.light);
-  for (int i = 1; k.variant % 2 == 1 && i < 8; ++i)
-    c.ring(100 - x, y + 28, i * step, 0.8, veil(k.dark, 0.5 - 0.06 * i));
+  c.glow(centre.x(), centre.y(), 50, k.warm, 0.7);
+  c.flood(rings(centre, 100, count, k.light));
+  if (k.variant % 2 == 1) c.flood(rings({100 - centre.x(), centre.y() + 28}, 55, count / 2, k.deep));
 }
 
 void tiles(Canvas& c, const Look& k) {
   const int side = 3 + k.variant % 3;
   const double size = 100.0 / side;
+  c.flood(k.deep);
   for (int i = 0; i < side * side; ++i) {
     const int row = i / side;
     const int ground = 2 + k.noise.pick(i, 3);
@@ -88,6 +100,7 @@ void starburst(Canvas& c, const Look& k) {
 void facets(Canvas& c, const Look& k) {
   const int cells = 4 + k.variant % 3;
   const double size = 124.0 / cells;
+  c.flood(k.mid);
   const auto corner = [&](int column, int row) {
     const int key = 20 * row + column;
     return QPointF(-12 + size * (column + k.noise(key, -0.33, 0.33)),

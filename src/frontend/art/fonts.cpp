@@ -1,7 +1,6 @@
 #include "frontend/art/fonts.h"
 
 #include <QFontDatabase>
-#include <QRawFont>
 
 #include <array>
 #include <map>
@@ -12,37 +11,42 @@
 namespace frontend::art {
 namespace {
 
-constexpr auto kApropal = "Apropal-Bold.otf";
-constexpr auto kBebas = "BebasNeue-Bold.otf";
-constexpr auto kBlackletter = "Blankenburg_UNZ1A.ttf";
-constexpr auto kCherryBomb = "CherryBomb-Regular.otf";
-constexpr auto kComfortaa = "Comfortaa-Bold.ttf";
-constexpr auto kComic = "ComicNeue-Bold.otf";
-constexpr auto kDancing = "DancingScript-Bold.otf";
-constexpr auto kHavana = "Havana-Regular.otf";
-constexpr auto kIcons = "MaterialIcons-Regular.ttf";
-constexpr auto kInter = "Inter-Regular.otf";
-constexpr auto kInterBold = "Inter-Bold.otf";
-constexpr auto kJura = "Jura-Bold.otf";
-constexpr auto kKaffeesatz = "YanoneKaffeesatz-Bold.otf";
-constexpr auto kKaushan = "KaushanScript-Regular.otf";
-constexpr auto kLeckerli = "LeckerliOne-Regular.ttf";
-constexpr auto kLobster = "lobster.otf";
-constexpr auto kMono = "LeagueMono-Bold.otf";
-constexpr auto kMurmure = "le-murmure.otf";
-constexpr auto kOldStandard = "OldStandard-Bold.ttf";
-constexpr auto kPlay = "Play-Bold.otf";
-constexpr auto kSegments = "DSEG14Classic-BoldItalic.ttf";
-constexpr auto kSketch = "CabinSketch-Bold.ttf";
-constexpr auto kSlab = "RobotoSlab-Bold.otf";
-constexpr auto kSora = "Sora-ExtraBold.otf";
-constexpr auto kSpartan = "LeagueSpartan-Bold.otf";
-constexpr auto kTomson = "TomsonTalks.ttf";
-constexpr auto kTypewriter = "GNUTypewriter.ttf";
+struct Face {
+  const char* file;
+  // As the file declares it; any other weight picks a sibling installed on the system, or a smeared imitation.
+  QFont::Weight weight = QFont::Normal;
+};
+
+constexpr Face kApropal{"Apropal-Bold.otf"};
+constexpr Face kBebas{"BebasNeue-Bold.otf", QFont::Bold};
+constexpr Face kBlackletter{"Blankenburg_UNZ1A.ttf"};
+constexpr Face kCherryBomb{"CherryBomb-Regular.otf"};
+constexpr Face kComfortaa{"Comfortaa-Bold.ttf", QFont::Bold};
+constexpr Face kComic{"ComicNeue-Bold.otf", QFont::Bold};
+constexpr Face kDancing{"DancingScript-Bold.otf", QFont::Bold};
+constexpr Face kHavana{"Havana-Regular.otf"};
+constexpr Face kIcons{"MaterialIcons-Regular.ttf"};
+constexpr Face kInter{"Inter-Regular.otf"};
+constexpr Face kInterBold{"Inter-Bold.otf", QFont::Bold};
+constexpr Face kJura{"Jura-Bold.otf", QFont::Bold};
+constexpr Face kKaffeesatz{"YanoneKaffeesatz-Bold.otf", QFont::Bold};
+constexpr Face kKaushan{"KaushanScript-Regular.otf"};
+constexpr Face kLeckerli{"LeckerliOne-Regular.ttf"};
+constexpr Face kLobster{"lobster.otf"};
+constexpr Face kMono{"LeagueMono-Bold.otf", QFont::Bold};
+constexpr Face kMurmure{"le-murmure.otf"};
+constexpr Face kOldStandard{"OldStandard-Bold.ttf", QFont::Bold};
+constexpr Face kPlay{"Play-Bold.otf", QFont::Bold};
+constexpr Face kSketch{"CabinSketch-Bold.ttf", QFont::Bold};
+constexpr Face kSlab{"RobotoSlab-Bold.otf", QFont::Bold};
+constexpr Face kPoster{"InterDisplay-Black.otf", QFont::Black};
+constexpr Face kSpartan{"LeagueSpartan-Bold.otf", QFont::Bold};
+constexpr Face kTomson{"TomsonTalks.ttf"};
+constexpr Face kTypewriter{"GNUTypewriter.ttf"};
 
 struct DisplayFont {
   const char* key;
-  const char* file;
+  Face face;
   QFont::Capitalization letters = QFont::MixedCase;
 };
 
@@ -54,7 +58,7 @@ constexpr auto kDisplayFonts = std::to_array<DisplayFont>({
     {"Fast Forward", kSpartan, kCapitals},
     {"Graduate-Regular", kSlab, kCapitals},
     {"VtksPropagandaRegular", kApropal},
-    {"WorkSans-Bold", kSora},
+    {"WorkSans-Bold", kPoster},
     {"ZillaSlabHighlight-Regular", kOldStandard, kCapitals},
     {"28 Days Later", kSketch, kCapitals},
     {"[TOP_SECRET]", kTypewriter, kCapitals},
@@ -66,7 +70,7 @@ constexpr auto kDisplayFonts = std::to_array<DisplayFont>({
     {"Black Streamer", kBlackletter},
     {"Blogger Sans-Bold", kKaffeesatz},
     {"CNN", kJura, kCapitals},
-    {"DS-DIGIT", kSegments, kCapitals},
+    {"DS-DIGIT", kMono, kCapitals},
     {"GRAFFITI", kTomson},
     {"hongkong", kKaushan},
     {"Lifeline", kMurmure},
@@ -76,7 +80,7 @@ constexpr auto kDisplayFonts = std::to_array<DisplayFont>({
     {"SNICSN__", kLeckerli},
     {"WDScript012301", kDancing},
     {"1", kLobster},
-    {"2", kSora, kCapitals},
+    {"2", kPoster, kCapitals},
     {"3", kTypewriter},
     {"4", kKaushan, kCapitals},
     {"5", kComfortaa, kCapitals},
@@ -90,7 +94,7 @@ constexpr auto kDisplayFonts = std::to_array<DisplayFont>({
     {"14", kBlackletter},
     {"15", kKaffeesatz, kCapitals},
     {"16", kDancing},
-    {"18", kMono, kCapitals},
+    {"18", kMono},
     {"19", kCherryBomb, kCapitals},
     {"20", kJura},
     {"21", kLobster},
@@ -100,24 +104,23 @@ constexpr auto kDisplayFonts = std::to_array<DisplayFont>({
 });
 
 // A font's family name often differs from the name of its file, so the file itself is asked.
-QFont load_face(const char* file) {
-  const QString path = resource_path(file);
+QFont load_face(const Face& face) {
+  const QString path = resource_path(face.file);
   const QStringList families = QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(path));
   if (families.isEmpty()) {
-    qWarning("Cannot load the font %s", file);
+    qWarning("Cannot load the font %s", face.file);
     return {};
   }
-  const QRawFont face(path, 16);
-  return {families.first(), -1, face.weight(), face.style() != QFont::StyleNormal};
+  return {families.first(), -1, face.weight};
 }
 
 using Faces = std::map<std::string_view, QFont>;
 
 Faces load_faces() {
   Faces loaded;
-  for (const char* file : {kInter, kIcons}) loaded.emplace(file, load_face(file));
+  for (const Face& face : {kInter, kIcons}) loaded.emplace(face.file, load_face(face));
   for (const DisplayFont& font : kDisplayFonts) {
-    if (!loaded.contains(font.file)) loaded.emplace(font.file, load_face(font.file));
+    if (!loaded.contains(font.face.file)) loaded.emplace(font.face.file, load_face(font.face));
   }
   return loaded;
 }
@@ -131,16 +134,16 @@ const Faces& faces() {
 
 void load_fonts() { faces(); }
 
-QString heading_family() { return faces().at(kSpartan).family(); }
-QString text_family() { return faces().at(kInter).family(); }
-QString icon_family() { return faces().at(kIcons).family(); }
+QString heading_family() { return faces().at(kSpartan.file).family(); }
+QString text_family() { return faces().at(kInter.file).family(); }
+QString icon_family() { return faces().at(kIcons.file).family(); }
 
 std::optional<QFont> display_font(const QString& key) {
   const QLatin1String folder("FONTS/");
   const QString name = key.startsWith(folder, Qt::CaseInsensitive) ? key.mid(folder.size()) : key;
   for (const DisplayFont& entry : kDisplayFonts) {
     if (name.compare(QLatin1String(entry.key), Qt::CaseInsensitive) != 0) continue;
-    QFont font = faces().at(entry.file);
+    QFont font = faces().at(entry.face.file);
     font.setCapitalization(entry.letters);
     return font;
   }

@@ -25,7 +25,7 @@ void paint_solid(Canvas& c, const Icon& icon) {
 }
 
 void paint_tile(Canvas& c, const Icon& icon) {
-  c.box(2, 2, 96, 96, diagonal(darker(icon.colour, 0.08), darker(icon.colour, 0.55)), 22);
+  c.box(2, 2, 96, 96, diagonal(darker(icon.colour, 0.08), deeper(icon.colour)), 22);
   c.fill("M2 66 V24 Q2 2 24 2 H78 Z", veil(kWhite, 0.1));
   c.icon(icon.glyph, 51.5, 53, 62, veil(kInk, 0.3));
   c.icon(icon.glyph, 50, 50, 62, kWhite);

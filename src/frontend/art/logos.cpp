@@ -10,8 +10,8 @@ void crest(Canvas& c) {
   c.fill("M50 2 L90 14 V50 Q90 82 50 98 Q10 82 10 50 V14 Z", vertical(0xFFDD7A, 0xE39A1C));
   c.fill("M50 8 L84 18.5 V50 Q84 77 50 91.5 Q16 77 16 50 V18.5 Z", vertical(0xE0244D, 0x7A1238));
   c.soft_fill(outline("M31 40 L29 25 L41 32 L50 20 L59 32 L71 25 L69 40 Z"), 1, kGold);
-  constexpr std::array kBars{10, 22, 34, 22, 10};
-  for (int i = 0; i < 5; ++i) c.box(29 + 9 * i, 47, 6, kBars.at(i), kCream, 3);
+  constexpr std::array kBars{9, 20, 34, 24, 11};
+  for (int i = 0; i < 5; ++i) c.box(29 + 9 * i, 63 - kBars.at(i) / 2.0, 6, kBars.at(i), kCream, 3);
 }
 
 void charged_record(Canvas& c) {
@@ -114,7 +114,7 @@ constexpr auto kSymbols = std::to_array<const char*>({
     "pets",
     "castle",
     "bolt",
-    "cyclone",
+    "sports_motorsports",
     "hive",
     "forest",
     "sailing",
@@ -233,7 +233,7 @@ void paint_emblem(Canvas& c, int number) {
   const QPainterPath shape = frame(index);
   const char* symbol = kSymbols.at(index);
   if (index % 3 == 0) {
-    c.soft_fill(shape, 3, diagonal(darker(colour, 0.1), mix(darker(colour, 0.45), 0x4A1C8C, 0.35)));
+    c.soft_fill(shape, 3, diagonal(darker(colour, 0.05), deeper(colour)));
     c.icon(symbol, 51, 52.5, 54, veil(kInk, 0.35));
     c.icon(symbol, 50, 50, 54, kWhite);
   } else if (index % 3 == 1) {

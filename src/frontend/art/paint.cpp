@@ -28,6 +28,13 @@ Rgb mix(Rgb from, Rgb to, double share) {
   return result;
 }
 
+Rgb deeper(Rgb colour) {
+  const QColor base = QColor::fromRgb(colour);
+  const int hue = base.hsvHue();
+  const int turn = hue < 60 ? -24 : hue < 180 ? 34 : 10;
+  return QColor::fromHsv((hue + turn + 360) % 360, std::min(base.hsvSaturation() + 60, 255), 150).rgb() & kWhite;
+}
+
 Paint veil(Rgb colour, double opacity) { return Paint(QBrush(with_opacity(colour, opacity))); }
 
 Paint vertical(Rgb top, Rgb bottom, double from_y, double to_y) {

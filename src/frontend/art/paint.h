@@ -29,6 +29,8 @@ constexpr Rgb kLime = 0xB5E655;
 Rgb mix(Rgb from, Rgb to, double share);
 inline Rgb lighter(Rgb colour, double share) { return mix(colour, kWhite, share); }
 inline Rgb darker(Rgb colour, double share) { return mix(colour, kInk, share); }
+// A dark, saturated shade. Yellows turn towards red and greens towards blue, where plain darkening gives mud.
+Rgb deeper(Rgb colour);
 
 // What a shape is filled with. Converts from a plain colour, which is by far the commonest case.
 struct Paint {

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "frontend/art/catalog.h"
+#include "frontend/art/props.h"
 
 namespace frontend::art {
 namespace {
@@ -144,16 +145,18 @@ void paint_extras(Canvas& c, const Sitter& s) {
   c.oval(73, 86, 6, 5.5, s.skin);
 }
 
+void paint_sitter(Canvas& c, const Sitter& s) {
+  paint_hair_behind(c, s);
+  paint_body(c, s);
+  paint_face(c, s);
+  paint_hair(c, s);
+  paint_extras(c, s);
+}
+
 void paint_portrait(Canvas& c, const Sitter& s) {
   c.flood(diagonal(lighter(s.backdrop, 0.15), darker(s.backdrop, 0.28)));
   c.disc(50, 46, 38, veil(kWhite, 0.13));
-  c.at(-5, -4, 1.1, 0, [&] {
-    paint_hair_behind(c, s);
-    paint_body(c, s);
-    paint_face(c, s);
-    paint_hair(c, s);
-    paint_extras(c, s);
-  });
+  c.at(-5, -4, 1.1, 0, [&] { paint_sitter(c, s); });
   c.trim_to(circle(50, 50, 49.5));
 }
 
@@ -220,6 +223,17 @@ constexpr auto kRoles = std::to_array<Sitter>({
     {kBlue, kPeach, kBeanie, 0x5A2FB0, kHoodie, kNavy, kHeadphones},
 });
 
+void paint_headliner(Canvas& c) {
+  constexpr Sitter kSinger{kPink, kBrown, kAfro, kRaven, kJacket, kGold, kMicrophone | kEarrings | kLipstick | kGrin};
+  c.flood(vertical(0x5A1F9E, 0xF0476B, 0, 85));
+  props::spotlights(c, kCream);
+  c.glow(50, 46, 40, kGold, 0.7);
+  c.at(3, 19, 0.86, -5, [&] { paint_sitter(c, kSinger); });
+  c.icon("music_note", 84, 46, 16, kCream);
+  c.fill(star(15, 50, 6, 4, 0.3), kCream);
+  c.trim_to(circle(50, 50, 49.5));
+}
+
 }  // namespace
 
 void add_portraits(Catalog& catalog) {
@@ -229,6 +243,8 @@ void add_portraits(Catalog& catalog) {
   catalog.add("Avatar/Employers/none", paint_vacancy);
   catalog.add_table("Managers/", kEngineers, paint_portrait);
   catalog.add_table("Artysci/", kRoles, paint_portrait);
+  catalog.add("Artysci/10754", paint_headliner);
+  catalog.add("technology/artysta", paint_headliner);
 }
 
 }  // namespace frontend::art
