@@ -28,7 +28,8 @@ QPainterPath lettering(const QFont& font, const QString& words) {
 
 }  // namespace
 
-Canvas::Canvas(QPainter& painter, QSize pixels, double aspect) : painter_(painter), width_(100 * aspect) {
+Canvas::Canvas(QPainter& painter, QSize pixels, double aspect)
+    : painter_(painter), width_(100 * aspect), pixel_(100.0 / pixels.height()) {
   painter_.setRenderHint(QPainter::Antialiasing);
   painter_.scale(pixels.width() / width_, pixels.height() / 100.0);
 }

@@ -16,6 +16,7 @@ class Canvas {
   Canvas(QPainter& painter, QSize pixels, double aspect);
 
   double width() const { return width_; }
+  double pixel() const { return pixel_; }  // the height of one pixel, in units
 
   void flood(const Paint& paint);
   void fill(const QPainterPath& shape, const Paint& paint);
@@ -71,6 +72,7 @@ class Canvas {
 
   QPainter& painter_;
   double width_;
+  double pixel_;
 };
 
 }  // namespace frontend::art

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "frontend/art/cover_styles.h"
@@ -22,15 +23,16 @@ void tile_motif(Canvas& c, int kind, Rgb colour) {
 }
 
 // Fading rings as one gradient, which is many times faster to paint than as many large shapes.
-Paint rings(QPointF centre, double reach, int count, Rgb colour) {
+Paint rings(const Canvas& c, QPointF centre, double reach, int count, Rgb colour) {
+  const double blur = std::min(0.7 * c.pixel() * count / reach, 0.12);  // stands in for antialiasing
   QRadialGradient gradient(centre, reach);
   for (int i = 0; i < count; ++i) {
     const QColor lit = veil(colour, 0.88 * (count - i) / count).brush.color();
     const QColor clear = veil(colour, 0).brush.color();
-    gradient.setColorAt((i + 0.5) / count, clear);
-    gradient.setColorAt((i + 0.55) / count, lit);
-    gradient.setColorAt((i + 0.75) / count, lit);
-    gradient.setColorAt((i + 0.8) / count, clear);
+    gradient.setColorAt((i + 0.5 - blur) / count, clear);
+    gradient.setColorAt((i + 0.5 + blur) / count, lit);
+    gradient.setColorAt((i + 0.75 - blur) / count, lit);
+    gradient.setColorAt((i + 0.75 + blur) / count, clear);
   }
   return Paint(QBrush(gradient));
 }
@@ -42,8 +44,8 @@ void ripples(Canvas& c, const Look& k) {
   const int count = 11 + k.noise.pick(3, 9);
   c.flood(diagonal(k.ramp(0.42), k.ramp(0.9)));
   c.glow(centre.x(), centre.y(), 50, k.warm, 0.7);
-  c.flood(rings(centre, 100, count, k.light));
-  if (k.variant % 2 == 1) c.flood(rings({100 - centre.x(), centre.y() + 28}, 55, count / 2, k.deep));
+  c.flood(rings(c, centre, 100, count, k.light));
+  if (k.variant % 2 == 1) c.flood(rings(c, {100 - centre.x(), centre.y() + 28}, 55, count / 2, k.deep));
 }
 
 void tiles(Canvas& c, const Look& k) {
