@@ -1,0 +1,68 @@
+import QtQuick
+import QtQuick.Layouts
+import Tunecrest.Kit
+
+Item {
+    Dialog {
+        widget: ui.panel
+        title: "CONTRACT OFFER"
+        icon: "history_edu"
+        closeHandler: ui.OFF
+        preferredWidth: 1240
+        actions: ActionButton { text: "SUBMIT OFFER"; icon: "send"; primary: true; handler: ui.OFF_ACCEPT }
+
+        Line {
+            Stack {
+                Layout.fillWidth: true
+
+                ArtistSheet { profile: ui.profile }
+                Line {
+                    spacing: Theme.tight
+
+                    Caption { text: "KNOWN FOR"; quiet: true; single: true; Layout.fillWidth: false }
+                    Repeater {
+                        model: [ui.album1, ui.album2]
+
+                        Chip { widget: modelData; icon: "album"; Layout.maximumWidth: 300 }
+                    }
+                }
+            }
+
+            Card {
+                sunken: true
+                Layout.fillWidth: false
+                Layout.fillHeight: true
+                Layout.preferredWidth: 420
+
+                Line {
+                    IconButton { icon: "remove"; handler: ui.minus }
+                    Stack {
+                        spacing: 0
+
+                        Figure { widget: ui.ilosc_plyt; centered: true }
+                        Caption { text: "ALBUMS"; quiet: true; centered: true }
+                    }
+                    IconButton { icon: "add"; handler: ui.plus }
+                }
+                Spacer {}
+                Line {
+                    Stack {
+                        Stat { widget: ui.art_want_text; caption: "ASKED FEE" }
+                        Stat { widget: ui.procent; caption: "YOUR OFFER"; tone: Theme.money; size: Theme.large }
+                    }
+                    Dial {
+                        widget: ui.happiness
+                        text: ui.HappyText.text
+                        caption: "HAPPINESS"
+                        size: 150
+                        tone: ui.happiness.value > 90 ? Theme.money : Theme.orange
+                    }
+                }
+                Spacer {}
+                Slider { widget: ui.procent_slider; step: 1000 }
+            }
+        }
+    }
+
+    NoticeBox { notice: ui.InfoPanel }
+}

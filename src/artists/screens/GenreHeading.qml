@@ -1,0 +1,9 @@
+import QtQuick
+import QtQuick.Layouts
+import Tunecrest.Kit
+
+Heading {
+    required property int genre
+
+    text: ["RAP", "ELECTRONIC", "POP", "REGGAE", "ROCK", "METAL"][genre - 1]
+}
