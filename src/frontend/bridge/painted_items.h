@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QColor>
+#include <QQuickPaintedItem>
+
+namespace frontend {
+
+// Painted at the size it has on screen, so it is sharp however the canvas is scaled.
+class SharpItem : public QQuickPaintedItem {
+  Q_OBJECT
+  QML_ANONYMOUS
+  Q_PROPERTY(double pixelRatio MEMBER pixel_ratio_ NOTIFY changed)
+
+ public:
+  explicit SharpItem(QQuickItem* parent = nullptr);
+
+ signals:
+  void changed();
+
+ protected:
+  void geometryChange(const QRectF& now, const QRectF& before) override;
+  QSize pixels(QSizeF size) const { return (size * pixel_ratio_).toSize().expandedTo({1, 1}); }
+
+ private:
+  void repaint();
+
+  double pixel_ratio_ = 1;
+};
+
+// A sprite by its resource path, fitted into the item or cropped to fill it.
+class SpriteItem : public SharpItem {
+  Q_OBJECT
+  QML_ELEMENT
+  Q_PROPERTY(QString source READ source WRITE set_source NOTIFY sourceChanged)
+  Q_PROPERTY(double aspect READ aspect NOTIFY sourceChanged)
+  Q_PROPERTY(QColor tint MEMBER tint_ NOTIFY changed)
+  Q_PROPERTY(double radius MEMBER radius_ NOTIFY changed)
+  Q_PROPERTY(double fill MEMBER fill_ NOTIFY changed)
+  Q_PROPERTY(bool crop MEMBER crop_ NOTIFY changed)
+  Q_PROPERTY(bool alignLeft MEMBER align_left_ NOTIFY changed)
+
+ public:
+  using SharpItem::SharpItem;
+
+  QString source() const { return source_; }
+  void set_source(const QString& source);
+  double aspect() const { return aspect_; }
+
+  void paint(QPainter* painter) override;
+
+ signals:
+  void sourceChanged();
+
+ private:
+  QString source_;
+  double aspect_ = 1;
+  QColor tint_ = Qt::white;
+  double radius_ = 0;
+  double fill_ = 1;
+  bool crop_ = false;
+  bool align_left_ = false;
+};
+
+// A ring that is filled clockwise.
+class RingItem : public SharpItem {
+  Q_OBJECT
+  QML_ELEMENT
+  Q_PROPERTY(double fraction MEMBER fraction_ NOTIFY changed)
+  Q_PROPERTY(double startTurn MEMBER start_turn_ NOTIFY changed)
+  Q_PROPERTY(double thickness MEMBER thickness_ NOTIFY changed)
+  Q_PROPERTY(QColor color MEMBER color_ NOTIFY changed)
+  Q_PROPERTY(QColor trackColor MEMBER track_color_ NOTIFY changed)
+
+ public:
+  using SharpItem::SharpItem;
+
+  void paint(QPainter* painter) override;
+
+ private:
+  double fraction_ = 0;
+  double start_turn_ = 0;  // 0 is the top, 0.5 the bottom
+  double thickness_ = 10;
+  QColor color_;
+  QColor track_color_;
+};
+
+}  // namespace frontend

@@ -1,0 +1,130 @@
+#include "frontend/bridge/widget_proxy.h"
+
+#include <QQmlEngine>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+#include "engine/list_view.h"
+#include "engine/widgets.h"
+#include "frontend/bridge/bridge.h"
+
+namespace frontend {
+namespace {
+
+QColor to_qt(const std::optional<engine::Color>& color) {
+  const engine::Color value = color.value_or(engine::kWhite);
+  return {value.red, value.green, value.blue, value.alpha};
+}
+
+QString to_styled_text(QString markup) {
+  static const QRegularExpression kOpeningTag("<color=([#\\w]+)>");
+  return markup.replace("  ", "&nbsp; ")
+      .replace("\n", "<br>")
+      .replace("<color=red>", "<color=#FF7A90>")  // pure red cannot be read on the dark cards
+      .replace(kOpeningTag, R"(<font color="\1">)")
+      .replace("</color>", "</font>");
+}
+
+}  // namespace
+
+WidgetProxy::WidgetProxy(Bridge& bridge, engine::Widget& widget)
+    : bridge_(bridge), widget_(&widget), state_(widget.widget_state()) {
+  QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
+  widget.set_observer(this);
+}
+
+WidgetProxy::~WidgetProxy() {
+  if (widget_ != nullptr) widget_->set_observer(nullptr);
+  bridge_.forget(*this);
+}
+
+template <class Kind>
+Kind* WidgetProxy::as() const {
+  auto* kind = dynamic_cast<Kind*>(widget_);
+  if (widget_ != nullptr && kind == nullptr) qWarning("%s is the wrong kind of widget", widget_->widget_path().c_str());
+  return kind;
+}
+
+QJSValue WidgetProxy::script_value() {
+  if (script_value_.isUndefined()) {
+    const auto* group = dynamic_cast<engine::Group*>(widget_);
+    script_value_ = group != nullptr ? describe(*group) : bridge_.qml().newQObject(this);
+  }
+  return script_value_;
+}
+
+QJSValue WidgetProxy::describe(const engine::Group& group) {
+  QJSValue members = group.is_array() ? bridge_.qml().newArray() : bridge_.qml().newObject();
+  members.setProperty("self", bridge_.qml().newQObject(this));
+  for (engine::Widget* member : group.members()) {
+    const QString name = QString::fromStdString(member->widget_name());
+    if (members.hasOwnProperty(name)) qWarning("%s is declared twice", member->widget_path().c_str());
+    members.setProperty(name, bridge_.proxy(*member).script_value());
+  }
+  return members;
+}
+
+void WidgetProxy::publish() {
+  stale_ = false;
+  if (widget_ == nullptr) return;
+  const bool has_restarted = state_.serial != widget_->widget_state().serial;
+  state_ = widget_->widget_state();
+  emit changed();
+  if (has_restarted) emit restarted();
+}
+
+void WidgetProxy::invoke(int argument) {
+  if (const auto* handler = as<engine::Handler>()) (*handler)(argument);
+}
+
+void WidgetProxy::dragTo(double value) {
+  if (auto* gauge = as<engine::Gauge>()) gauge->drag_to(value);
+}
+
+void WidgetProxy::enterText(const QString& text) {
+  if (auto* field = as<engine::InputField>()) {
+    field->set(text.toStdString());
+    widget_changed();  // the field must also learn of text that was refused
+  }
+}
+
+void WidgetProxy::switchTo(bool on) {
+  if (auto* toggle = as<engine::Toggle>()) toggle->set(on);
+}
+
+QJSValue WidgetProxy::acquireCell(int row) {
+  auto* list = as<engine::ListView>();
+  if (list == nullptr || !list->is_open()) return QJSValue::NullValue;
+  return bridge_.proxy(list->acquire(row)).script_value();
+}
+
+void WidgetProxy::releaseCell(const QJSValue& cell) {
+  auto* list = as<engine::ListView>();
+  const auto* proxy = qobject_cast<WidgetProxy*>(cell.property("self").toQObject());
+  if (list != nullptr && proxy != nullptr && proxy->widget() != nullptr) list->release(*proxy->as<engine::ListCell>());
+}
+
+double WidgetProxy::fraction() const {
+  return maximum() > minimum() ? std::clamp((value() - minimum()) / (maximum() - minimum()), 0.0, 1.0) : 0;
+}
+
+QColor WidgetProxy::color() const { return to_qt(state_.color); }
+
+QColor WidgetProxy::text_color() const { return to_qt(state_.text_color); }
+
+QString WidgetProxy::text() const {
+  const QString text = QString::fromStdString(state_.text);
+  return markup() ? to_styled_text(text) : text;
+}
+
+void WidgetProxy::widget_changed() {
+  if (!std::exchange(stale_, true)) bridge_.defer(this, [this] { publish(); });
+}
+
+void WidgetProxy::widget_destroyed() {
+  widget_ = nullptr;
+  bridge_.retire(*this);
+}
+
+}  // namespace frontend

@@ -1,0 +1,86 @@
+#include "frontend/game_window.h"
+
+#include <QIcon>
+#include <QQmlComponent>
+#include <QQmlContext>
+
+#include <stdexcept>
+
+#include "frontend/art/fonts.h"
+#include "frontend/art/sprites.h"
+#include "frontend/bridge/slot.h"
+#include "frontend/item_search.h"
+
+// A static library's resources and QML types are linked only when something names them.
+void qml_register_types_Tunecrest_Bridge();
+static void register_qml() {
+  Q_INIT_RESOURCE(layouts);
+  qml_register_types_Tunecrest_Bridge();
+}
+
+namespace frontend {
+
+GameWindow::GameWindow(engine::SceneLoader& scenes, WindowStyle style, QQuickRenderControl* render_control)
+    : QQuickWindow(render_control), scenes_(scenes), bridge_(qml_, style.company ? "Company" : "Label") {
+  [[maybe_unused]] static const bool kRegistered = (register_qml(), true);
+  art::load_fonts();
+  qml_.setImportPathList(QStringList{"qrc:/qml"} + qml_.importPathList());
+  setTitle("Tunecrest");
+  setIcon(QPixmap::fromImage(art::paint_sprite(style.company ? "app/company" : "app/label", {128, 128})));
+
+  QQmlComponent component(&qml_, QUrl("qrc:/qml/Tunecrest/Kit/GameCanvas.qml"));
+  canvas_.reset(qobject_cast<QQuickItem*>(component.createWithInitialProperties(
+      {{"parent", QVariant::fromValue(contentItem())}, {"company", style.company}, {"animated", style.animated}})));
+  if (!canvas_) throw std::runtime_error(component.errorString().toStdString());
+}
+
+GameWindow::~GameWindow() {
+  scene_slot_.reset();
+  canvas_.reset();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void GameWindow::frame(double seconds) {
+  scenes_.frame(seconds);
+  sync();
+}
+
+void GameWindow::sync() {
+  if (std::exchange(shown_load_, scenes_.loads()) != scenes_.loads()) {
+    auto* stage = canvas_->property("stage").value<QQuickItem*>();
+    scene_slot_ = std::make_unique<Slot>(stage);
+    const auto fill_stage = [slot = scene_slot_.get(), stage] { slot->setSize(stage->size()); };
+    connect(stage, &QQuickItem::widthChanged, scene_slot_.get(), fill_stage);
+    connect(stage, &QQuickItem::heightChanged, scene_slot_.get(), fill_stage);
+    fill_stage();
+    scene_slot_->set_widget(&bridge_.proxy(scenes_.scene().root()));
+  }
+  bridge_.sync();
+}
+
+bool GameWindow::event(QEvent* event) {
+  // A tap on a scene that is about to be replaced would act on the next scene's state.
+  if (event->isInputEvent() && scenes_.scene().next_scene() && event->type() != QEvent::MouseButtonRelease) return true;
+  const bool handled = QQuickWindow::event(event);
+  if (event->isInputEvent()) sync();
+  return handled;
+}
+
+void GameWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() != Qt::Key_Escape && event->key() != Qt::Key_Back) {
+    QQuickWindow::keyPressEvent(event);
+  } else if (!event->isAutoRepeat()) {
+    press_topmost_close_control();
+  }
+}
+
+void GameWindow::press_topmost_close_control() {
+  const std::vector<QQuickItem*> items = drawn_items(*contentItem());
+  for (QQuickItem* item : items | std::views::reverse) {
+    if (!item->property("closes").toBool() || !reachable_point(*contentItem(), *item)) continue;
+    QMetaObject::invokeMethod(item, "activate");
+    return;
+  }
+}
+
+}  // namespace frontend

@@ -1,0 +1,30 @@
+import QtQuick
+import QtQuick.Layouts
+import Tunecrest.Bridge
+
+// Plain text. It wraps; `single` shrinks it to the width instead, and `fit` into a box whose height is given.
+Text {
+    property Widget widget
+    property int size: quiet ? Theme.small : Theme.body
+    property color tone: quiet ? Theme.quiet : Theme.text
+    property bool quiet: false
+    property bool bold: false
+    property bool centered: false
+    property bool single: false
+    property bool fit: false
+
+    visible: !widget || widget.shown
+    text: widget ? widget.text : ""
+    textFormat: widget && widget.markup ? Text.StyledText : Text.PlainText
+    color: widget && widget.hasColor ? Theme.legible(widget.color) : tone
+    font.family: Theme.textFont
+    font.pixelSize: widget && widget.maxTextSize > 0 ? Math.max(Theme.small, Math.min(size, widget.maxTextSize)) : size
+    font.bold: bold
+    minimumPixelSize: Theme.small
+    fontSizeMode: fit ? Text.Fit : single ? Text.HorizontalFit : Text.FixedSize
+    wrapMode: single ? Text.NoWrap : Text.Wrap
+    elide: single || fit ? Text.ElideRight : Text.ElideNone
+    horizontalAlignment: centered ? Text.AlignHCenter : Text.AlignLeft
+    verticalAlignment: Text.AlignVCenter
+    Layout.fillWidth: true
+}

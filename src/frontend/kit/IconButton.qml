@@ -1,0 +1,6 @@
+import QtQuick
+
+// A square button with only an icon.
+ActionButton {
+    text: ""
+}

@@ -1,0 +1,90 @@
+import QtQuick
+import QtQuick.Layouts
+import Tunecrest.Bridge
+
+// Shows a list widget. Its one child, usually a ListRow, is the row's layout and reads its widgets from `cell`.
+Item {
+    id: root
+
+    default property Component rowLayout
+    property Widget widget
+    property Widget scrollbar
+    property alias emptyText: note.text
+    property alias emptyIcon: note.icon
+    readonly property string controlKind: "list"
+
+    function reveal(row: int) {
+        const view = loader.item as ListView
+        view?.positionViewAtIndex(row, ListView.Contain)
+    }
+
+    visible: !widget || widget.shown
+    implicitWidth: 320
+    implicitHeight: 200
+    Layout.fillWidth: true
+    Layout.fillHeight: true
+
+    // A reopened list starts from nothing, so no row can keep a cell of the list before.
+    Connections {
+        target: root.widget
+
+        function onRestarted() {
+            loader.active = false
+            loader.active = true
+        }
+    }
+
+    EmptyNote {
+        id: note
+
+        anchors.centerIn: parent
+        width: Math.min(parent.width, 520)
+        visible: root.widget !== null && root.widget.on && root.widget.maximum === 0
+    }
+
+    Loader {
+        id: loader
+
+        anchors.fill: parent
+        sourceComponent: ListView {
+            id: view
+
+            property real rowHeight: 0
+
+            clip: true
+            spacing: Theme.tight
+            cacheBuffer: 0
+            currentIndex: -1
+            reuseItems: true
+            boundsBehavior: Flickable.StopAtBounds
+            Component.onCompleted: {
+                rowHeight = root.widget.value
+                model = root.widget.maximum
+            }
+
+            delegate: Loader {
+                required property int index
+                property var cell: null
+                property bool pooled: false
+
+                width: view.width - (mark.visible ? 10 : 0)
+                height: view.rowHeight
+                visible: !pooled
+                active: cell !== null
+                sourceComponent: root.rowLayout
+                Component.onCompleted: cell = root.widget.acquireCell(index)
+                Component.onDestruction: if (cell && !pooled) root.widget?.releaseCell(cell)
+                ListView.onPooled: {
+                    pooled = true
+                    root.widget?.releaseCell(cell)
+                }
+                ListView.onReused: {
+                    pooled = false
+                    cell = root.widget.acquireCell(index)
+                }
+            }
+
+            ScrollMark { id: mark; area: view; widget: root.scrollbar }
+        }
+    }
+}

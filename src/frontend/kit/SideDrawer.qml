@@ -1,0 +1,40 @@
+import QtQuick
+import Tunecrest.Bridge
+
+// A side panel widget: it slides in from the left. A tap beside it, or a tap or swipe on its bar, closes it.
+Overlay {
+    id: root
+
+    default property alias body: body.data
+    property Widget closeHandler
+    property real drawerWidth: 460
+    readonly property real extent: widget ? widget.value : 0
+
+    visible: extent > 0
+    dims: false
+    content: [
+        Rectangle { anchors.fill: parent; color: Theme.scrim; opacity: root.extent },
+        MouseArea { anchors.fill: parent; onClicked: root.closeHandler.invoke(-1) },
+        Rectangle {
+            readonly property bool isBox: true
+
+            x: (root.extent - 1) * (width + Theme.touch)
+            width: root.drawerWidth
+            height: parent.height
+            color: Theme.card
+
+            MouseArea { anchors.fill: parent }
+            Item { id: body; anchors.fill: parent }
+            IconButton {
+                anchors.left: parent.right
+                anchors.leftMargin: Theme.tight
+                anchors.verticalCenter: parent.verticalCenter
+                height: 160
+                icon: "chevron_left"
+                handler: root.closeHandler
+                closes: true
+                onReleased: mouse => { if (mouse.x < 0) activate() }
+            }
+        }
+    ]
+}

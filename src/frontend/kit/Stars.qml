@@ -1,0 +1,7 @@
+import QtQuick
+
+// A rating strip.
+Picture {
+    size: 26
+    alignLeft: true
+}

@@ -1,0 +1,162 @@
+#include "driver/inspection.h"
+
+#include <fmt/core.h>
+
+#include <QFile>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QTextDocumentFragment>
+
+#include "driver/controls.h"
+#include "driver/script.h"
+#include "frontend/item_search.h"
+
+namespace driver {
+namespace {
+
+constexpr double kTolerance = 2;
+constexpr double kSmallestText = 18;
+constexpr double kSmallestTouch = 56;  // a list row; the kit's buttons are 64
+
+// Empty for an item that is not a text, and for an icon.
+std::string text_of(const QQuickItem& item) {
+  if (!item.inherits("QQuickText") && !item.inherits("QQuickTextInput")) return "";
+  if (item.property("isIcon").toBool()) return "";
+  QString text = item.property("text").toString();
+  if (item.property("textFormat").toInt() > Qt::RichText) {
+    text = QTextDocumentFragment::fromHtml(text).toPlainText().replace(QChar::Nbsp, ' ');
+  }
+  return text.toStdString();
+}
+
+const QQuickItem* marked_ancestor(const QQuickItem& item, const char* mark) {
+  const QQuickItem* above = item.parentItem();
+  while (above != nullptr && !above->property(mark).toBool()) above = above->parentItem();
+  return above;
+}
+
+QRectF place_of(const QQuickItem& item) { return item.mapRectToScene({0, 0, item.width(), item.height()}); }
+
+// Where the letters are, which for a text that is too large is not the item's own rectangle.
+QRectF ink_of(const QQuickItem& text) {
+  const QRectF ink = text.boundingRect();
+  return text.mapRectToScene(ink.adjusted(0, ink.height() * 0.15, 0, -ink.height() * 0.15));
+}
+
+// The card, button or dialog that must hold the item; else the window. Nothing for what scrolls.
+std::optional<QRectF> box_of(const QQuickItem& item) {
+  for (const QQuickItem* above = item.parentItem(); above != nullptr; above = above->parentItem()) {
+    if (above->inherits("QQuickFlickable")) return std::nullopt;
+    if (above->property("isBox").toBool()) return place_of(*above);
+  }
+  return QRectF({}, item.window()->size());
+}
+
+bool runs_out(const QQuickItem& item, const QRectF& area) {
+  const std::optional<QRectF> box = box_of(item);
+  return box && !box->adjusted(-kTolerance, -kTolerance, kTolerance, kTolerance).contains(area);
+}
+
+std::string text_fault(const QQuickItem& text) {
+  if (text.property("truncated").toBool()) return "is cut off";
+  if (text.property("contentWidth").toDouble() > text.width() + kTolerance) return "is wider than its place";
+  if (runs_out(text, ink_of(text))) return "runs out of its box";
+  if (text.property("font").value<QFont>().pixelSize() < kSmallestText) return "is too small to read";
+  return "";
+}
+
+std::string control_fault(const QQuickItem& control) {
+  if (std::min(control.width(), control.height()) < kSmallestTouch) return "is too small to touch";
+  return runs_out(control, place_of(control)) ? "runs out of its box" : "";
+}
+
+bool overlap(const QQuickItem& one, const QQuickItem& other) {
+  const QRectF shared = ink_of(one) & ink_of(other);
+  return marked_ancestor(one, "isBox") == marked_ancestor(other, "isBox") && shared.width() > kTolerance &&
+         shared.height() > kTolerance && frontend::visible_area(one).intersects(frontend::visible_area(other));
+}
+
+// The words of a layout and of every component of its game that it uses.
+void gather_words(const QString& folder, const QString& type, QSet<QString>& words) {
+  static const QRegularExpression kWord("\\w+");
+  QFile file(folder + type + ".qml");
+  if (!file.open(QFile::ReadOnly)) return;
+  for (const QRegularExpressionMatch& match : kWord.globalMatch(QString::fromUtf8(file.readAll()))) {
+    const QString word = match.captured();
+    if (words.contains(word)) continue;
+    words.insert(word);
+    if (word.front().isUpper()) gather_words(folder, word, words);
+  }
+}
+
+void gather_unused(const engine::Group& group, const QSet<QString>& words, std::set<std::string>& unused) {
+  for (const engine::Widget* member : group.members()) {
+    if (group.is_unbound(*member)) continue;
+    if (!group.is_array() && !words.contains(QString::fromStdString(member->widget_name()))) {
+      unused.insert(member->widget_path());
+    } else if (const auto* inner = dynamic_cast<const engine::Group*>(member)) {
+      gather_unused(*inner, words, unused);
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<QQuickItem*> items_in_front(QQuickItem& root) {
+  std::vector<QQuickItem*> items = frontend::drawn_items(root);
+  const auto modal = std::find_if(items.rbegin(), items.rend(),
+                                  [](const QQuickItem* item) { return item->property("coversScreen").toBool(); });
+  items.erase(items.begin(), modal.base());
+  return items;
+}
+
+std::vector<std::string> texts_under(QQuickItem& item) {
+  std::vector<std::string> texts;
+  for (const QQuickItem* each : frontend::drawn_items(item)) {
+    if (std::string text = text_of(*each); !text.empty()) texts.push_back(std::move(text));
+  }
+  return texts;
+}
+
+std::vector<std::string> readable_texts(QQuickItem& root) {
+  std::vector<std::string> texts;
+  for (const QQuickItem* item : items_in_front(root)) {
+    std::string text = text_of(*item);
+    if (!text.empty() && !frontend::visible_area(*item).isEmpty()) texts.push_back(std::move(text));
+  }
+  return texts;
+}
+
+std::vector<std::string> find_layout_faults(QQuickItem& root) {
+  std::vector<std::string> faults;
+  std::vector<const QQuickItem*> texts;
+  for (const QQuickItem* item : items_in_front(root)) {
+    if (!kind_of(*item).empty()) {
+      if (const std::string fault = control_fault(*item); !fault.empty()) {
+        faults.push_back(fmt::format("{} {} {}", kind_of(*item), name_of(*item), fault));
+      }
+      continue;
+    }
+    const std::string text = text_of(*item);
+    if (text.empty() || marked_ancestor(*item, "isArt") != nullptr || marked_ancestor(*item, "isMarquee") != nullptr) {
+      continue;
+    }
+    if (const std::string fault = text_fault(*item); !fault.empty()) faults.push_back(quote(text) + " " + fault);
+    for (const QQuickItem* other : texts) {
+      if (overlap(*item, *other)) faults.push_back(quote(text) + " overlaps " + quote(text_of(*other)));
+    }
+    texts.push_back(item);
+  }
+  return faults;
+}
+
+std::set<std::string> find_unused_members(const engine::Controller& controller, bool company) {
+  QSet<QString> words;
+  gather_words(company ? ":/qml/Tunecrest/Company/" : ":/qml/Tunecrest/Label/",
+               QString::fromStdString(controller.widget_name()), words);
+  std::set<std::string> unused;
+  gather_unused(controller, words, unused);
+  return unused;
+}
+
+}  // namespace driver

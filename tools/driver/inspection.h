@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QQuickItem>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/controller.h"
+
+// Reads a laid-out window as a player would, and looks for what a designer would object to.
+namespace driver {
+
+// The drawn items from the topmost modal panel upwards.
+std::vector<QQuickItem*> items_in_front(QQuickItem& root);
+
+std::vector<std::string> texts_under(QQuickItem& item);
+std::vector<std::string> readable_texts(QQuickItem& root);
+
+std::vector<std::string> find_layout_faults(QQuickItem& root);
+
+// The members that neither the controller's layout nor a component of it names, unless they are marked as unbound.
+std::set<std::string> find_unused_members(const engine::Controller& controller, bool company);
+
+}  // namespace driver

@@ -1,0 +1,246 @@
+#include "driver/player.h"
+
+#include <fmt/core.h>
+
+#include <QGuiApplication>
+#include <QQuickRenderControl>
+
+#include <cmath>
+#include <iostream>
+
+#include "driver/controls.h"
+#include "driver/inspection.h"
+#include "driver/script.h"
+#include "frontend/game_window.h"
+#include "frontend/platform/http.h"
+#include "stages/stage.h"
+
+static void load_sample_layout() { Q_INIT_RESOURCE(sample); }
+
+namespace driver {
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+constexpr double kLongestWait = 180;
+
+void send_mouse(QWindow& window, QEvent::Type type, QPointF point) {
+  const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+  QMouseEvent event(type, point, point, point, Qt::LeftButton, held, Qt::NoModifier);
+  QCoreApplication::sendEvent(&window, &event);
+}
+
+void click(QWindow& window, QPointF point) {
+  send_mouse(window, QEvent::MouseButtonPress, point);
+  send_mouse(window, QEvent::MouseButtonRelease, point);
+}
+
+void press_key(QWindow& window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {}) {
+  for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+    QKeyEvent event(type, key, modifiers, text);
+    QCoreApplication::sendEvent(&window, &event);
+  }
+}
+
+}  // namespace
+
+// Collects what Qt complains of. Its message handler is process-wide, so one Player runs at a time.
+class Player::Warnings {
+ public:
+  Warnings() : previous_(qInstallMessageHandler(&collect)) { collected().clear(); }
+  ~Warnings() { qInstallMessageHandler(previous_); }
+
+  static void throw_any() {
+    if (!collected().empty()) throw PlayError("warnings:" + std::exchange(collected(), {}));
+  }
+
+ private:
+  static std::string& collected() {
+    static std::string lines;
+    return lines;
+  }
+  static void collect(QtMsgType type, const QMessageLogContext& /*context*/, const QString& message) {
+    if (message.startsWith("QStandardPaths")) return;  // about the machine, not the game
+    const bool is_fault = type == QtWarningMsg || type == QtCriticalMsg;
+    if (!is_fault) std::cerr << message.toStdString() << '\n';
+    const std::string line = "\n  " + message.toStdString();
+    if (is_fault && collected().find(line) == std::string::npos) collected() += line;
+  }
+
+  QtMessageHandler previous_;
+};
+
+// All that a restart loses.
+struct Player::Process {
+  Process(Player& player, const engine::Random& random)
+      : http(frontend::connect_to_scores(app::read_settings(player.options_.data_folder), player.options_.data_folder)),
+        services{player.device, player.adverts,
+                 *http,         player.options_.data_folder,
+                 random,        app::read_settings(player.options_.data_folder)},
+        program(services, player.options_.game),
+        window(program.scenes, {.company = player.options_.game == app::GameKind::kCompany, .animated = false},
+               &render_control) {}
+
+  std::unique_ptr<engine::Http> http;
+  engine::Services services;
+  app::Program program;
+  QQuickRenderControl render_control;
+  frontend::GameWindow window;
+};
+
+Player::Player(app::Options options) : options_(std::move(options)), warnings_(std::make_unique<Warnings>()) {
+  load_sample_layout();
+  QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+  if (options_.data_folder.empty()) options_.data_folder = temporary_folder_.path();
+  std::filesystem::create_directories(options_.data_folder);
+  device.height = options_.height;
+  restart();
+}
+
+Player::~Player() = default;
+
+void Player::tap(const std::string& control) {
+  click(window(), find_control(laid_out_root(), control).point);
+  settle();
+}
+
+void Player::double_tap(const std::string& control) {
+  const QPointF point = find_control(laid_out_root(), control).point;
+  click(window(), point);
+  click(window(), point);
+  settle();
+}
+
+void Player::type(const std::string& control, const std::string& text) {
+  const Target field = find_control(laid_out_root(), control);
+  if (kind_of(*field.item) != "field") throw PlayError(control + " is not a text field");
+  click(window(), field.point);
+  press_key(window(), Qt::Key_A, Qt::ControlModifier);
+  press_key(window(), Qt::Key_Backspace);
+  for (const char32_t character : QString::fromStdString(text).toUcs4()) {
+    press_key(window(), Qt::Key_unknown, Qt::NoModifier, QString::fromUcs4(&character, 1));
+  }
+  settle();
+}
+
+void Player::slide(const std::string& control, double value) {
+  QQuickItem& slider = *find_control(laid_out_root(), control).item;
+  if (kind_of(slider) != "slider") throw PlayError(control + " is not a slider");
+  click(window(), point_for_value(slider, value));
+  settle();
+}
+
+void Player::escape() {
+  laid_out_root();
+  press_key(window(), Qt::Key_Escape);
+  settle();
+}
+
+void Player::reach(const std::string& control) { find_control(laid_out_root(), control); }
+
+bool Player::can_tap(const std::string& control) { return seek_control(laid_out_root(), control).has_value(); }
+
+void Player::wait(double seconds) {
+  for (long frames = std::lround(seconds / kFrame); frames > 0; --frames) frame();
+  Warnings::throw_any();
+}
+
+void Player::wait_until(const std::function<bool()>& condition, const std::string& what) {
+  constexpr double kStep = 0.1;
+  for (int step = 0; !condition(); ++step) {
+    if (step * kStep > kLongestWait) throw PlayError("waited in vain for " + what);
+    wait(kStep);
+  }
+}
+
+std::vector<std::string> Player::texts() { return readable_texts(laid_out_root()); }
+
+bool Player::sees(const std::string& text) {
+  return std::ranges::any_of(texts(), [&](const std::string& each) { return each.find(text) != std::string::npos; });
+}
+
+void Player::expect(const std::string& text) {
+  if (!sees(text)) throw PlayError("no visible text contains " + quote(text));
+}
+
+void Player::absent(const std::string& text) {
+  if (sees(text)) throw PlayError("a visible text contains " + quote(text));
+}
+
+std::vector<Control> Player::controls() { return usable_controls(laid_out_root()); }
+
+std::string Player::screen() {
+  std::string report = fmt::format("scene {}\ntexts:", program().scenes.scene_name());
+  for (const std::string& text : texts()) report += " " + quote(text);
+  report += "\ncontrols:\n";
+  for (const Control& each : controls()) {
+    report += fmt::format("  {:6} {} {}\n", each.kind, each.name, each.caption.empty() ? "" : quote(each.caption));
+  }
+  return report;
+}
+
+void Player::shot(const std::filesystem::path& file) {
+  laid_out_root();
+  if (!window().grabWindow().save(file.c_str())) throw PlayError("cannot write " + file.string());
+  Warnings::throw_any();
+}
+
+void Player::stage(const std::string& name) {
+  const auto found = stages::all_stages().find(name);
+  if (found == stages::all_stages().end()) throw PlayError("there is no stage " + name);
+  process_.reset();  // a stage always starts from the seed
+  launch(found->second->game, found->second->prepare);
+}
+
+void Player::restart(app::GameKind game) {
+  launch(game, [](app::Program& /*program*/) {});
+}
+
+void Player::play(const std::string& script) { run_script(*this, script, std::cout); }
+
+app::Program& Player::program() { return process_->program; }
+
+engine::Services& Player::services() { return process_->services; }
+
+frontend::GameWindow& Player::window() { return process_->window; }
+
+std::vector<std::string> Player::layout_faults() { return find_layout_faults(laid_out_root()); }
+
+void Player::launch(app::GameKind game, const std::function<void(app::Program&)>& prepare) {
+  const engine::Random random = process_ ? services().random : engine::Random(options_.seed.value_or(1));
+  process_.reset();
+  options_.game = game;
+  device.has_quit = false;
+  process_ = std::make_unique<Process>(*this, random);
+
+  window().resize(options_.width, options_.height);
+  window().contentItem()->setSize(window().size());
+  QFocusEvent focus(QEvent::FocusIn);
+  QCoreApplication::sendEvent(&window(), &focus);
+  window().bridge().on_layout_created = [this](const engine::Controller& controller) {
+    if (!layouts_shown_.insert(controller.widget_name()).second) return;
+    unused_members_.merge(find_unused_members(controller, options_.game == app::GameKind::kCompany));
+  };
+  prepare(program());
+  settle();
+}
+
+void Player::frame() {
+  window().frame(kFrame);
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// One frame for a request to be seen, one for what that raises in turn.
+void Player::settle() { wait(2 * kFrame); }
+
+QQuickItem& Player::laid_out_root() {
+  // Laying out may create rows, whose cells are drawn and laid out in turn.
+  for (int pass = 0; pass < 2; ++pass) {
+    process_->render_control.polishItems();
+    window().sync();
+  }
+  Warnings::throw_any();
+  return *window().contentItem();
+}
+
+}  // namespace driver

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/program.h"
+#include "fakes/fake_platform.h"
+
+class QQuickItem;
+
+namespace frontend {
+class GameWindow;
+}
+
+namespace driver {
+
+class PlayError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct Control {
+  std::string kind;     // "button", "card", "slider", "field" or "list"
+  std::string name;     // "BankInfo.LoanTake", "Market.rows[3]"
+  std::string caption;  // its texts
+};
+
+// Plays the real layouts offscreen, on its own clock, with real pointer and key events. It needs a QGuiApplication.
+// Whatever a player could not do throws PlayError, and so does any QML warning or missing resource.
+//
+// A control is named by a caption in double quotes, or by its name or the end of it: "LoanTake", "rows[3]".
+class Player {
+ public:
+  explicit Player(app::Options options = {});
+  ~Player();
+
+  // Each scrolls to the control if need be, and then lets two frames pass.
+  void tap(const std::string& control);
+  void double_tap(const std::string& control);
+  void type(const std::string& control, const std::string& text);
+  void slide(const std::string& control, double value);
+  void escape();
+  // Scrolls to the control, and fails if it could not be tapped.
+  void reach(const std::string& control);
+  bool can_tap(const std::string& control);
+
+  void wait(double seconds);
+  // Waits until the condition holds, for three minutes of game time at most. `what` is for the error message.
+  void wait_until(const std::function<bool()>& condition, const std::string& what);
+
+  // Texts behind a modal panel or scrolled out of sight do not count.
+  std::vector<std::string> texts();
+  bool sees(const std::string& text);
+  void expect(const std::string& text);
+  void absent(const std::string& text);
+  // What can be used now, without scrolling.
+  std::vector<Control> controls();
+  std::string screen();
+  void shot(const std::filesystem::path& file);
+
+  void stage(const std::string& name);
+  // A new process's view of the same data folder.
+  void restart() { restart(options_.game); }
+  void restart(app::GameKind game);
+
+  // Runs commands, one a line; see script.h.
+  void play(const std::string& script);
+
+  app::Program& program();
+  label::LabelGame& label() { return program().label; }
+  company::CompanyGame& company() { return program().company; }
+  engine::Services& services();
+  frontend::GameWindow& window();
+
+  // Texts that are cut off or overlap, and controls too small to touch, on the screen as it stands.
+  std::vector<std::string> layout_faults();
+  // Over the whole run: widgets and handlers that their layout never names, and the layouts that were created.
+  const std::set<std::string>& unused_members() const { return unused_members_; }
+  const std::set<std::string>& layouts_shown() const { return layouts_shown_; }
+
+  fakes::FakeDevice device;
+  fakes::FakeAdverts adverts;
+
+ private:
+  struct Process;
+  class Warnings;
+
+  void launch(app::GameKind game, const std::function<void(app::Program&)>& prepare);
+  void frame();
+  void settle();
+  QQuickItem& laid_out_root();
+
+  app::Options options_;
+  fakes::TemporaryFolder temporary_folder_;
+  std::unique_ptr<Warnings> warnings_;
+  std::unique_ptr<Process> process_;
+  std::set<std::string> unused_members_;
+  std::set<std::string> layouts_shown_;
+};
+
+}  // namespace driver
