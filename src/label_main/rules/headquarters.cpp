@@ -7,7 +7,7 @@ namespace label {
 namespace {
 
 constexpr int kRebuildMonths = 5;
-constexpr std::array kLevelsThatAddASlot{3, 6, 8, 10};
+constexpr std::array kSlotLevels{1, 3, 6, 8, 10};
 
 void complete_rebuild(LabelGame& game) {
   Wytwornia& label = game.label();
@@ -22,8 +22,10 @@ void complete_rebuild(LabelGame& game) {
 
 }  // namespace
 
+int level_of_slot(int slot) { return kSlotLevels.at(slot); }
+
 int specialist_slots(int level) {
-  return 1 + static_cast<int>(std::ranges::count_if(kLevelsThatAddASlot, [level](int from) { return level >= from; }));
+  return static_cast<int>(std::ranges::count_if(kSlotLevels, [level](int from) { return level >= from; }));
 }
 
 Money rebuild_price(const Wytwornia& label) { return Money{label.headquater} * 2'000'000; }

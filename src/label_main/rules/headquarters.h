@@ -6,6 +6,8 @@ namespace label {
 
 inline constexpr int kTopHeadquarters = 10;
 
+// The headquarters level that opens a specialist's slot (from 0).
+int level_of_slot(int slot);
 // How many specialists a headquarters of that level has room for.
 int specialist_slots(int level);
 Money rebuild_price(const Wytwornia& label);

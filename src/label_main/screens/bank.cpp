@@ -85,6 +85,7 @@ void BankInfo::list_running_loans() {
 
 void BankInfo::setloan() {
   const Loan& offer = offers_.at(select_);
+  offer_sum.set("$" + amount(offer.amount));
   LoanAmount.set(fmt::format("{}(${} , {}% )", offer.name, amount(offer.amount), offer.rate));
   LoanPay.set("Monthly Rate: $" + amount(offer.MonthlyRate));
   LoanTerm.set("Loan term: " + amount(offer.term));

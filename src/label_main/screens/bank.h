@@ -23,6 +23,7 @@ class BankInfo final : public common::FadingController {
 
   engine::Text zdolnosc{this, "zdolnosc"};  // creditworthiness
   engine::Slider credit_used{this, "credit_used"};
+  engine::Text offer_sum{this, "offer_sum"};
   engine::Text LoanAmount{this, "LoanAmount"};
   engine::Text LoanPay{this, "LoanPay"};
   engine::Text LoanTerm{this, "LoanTerm"};

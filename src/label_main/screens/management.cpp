@@ -75,7 +75,9 @@ void ManagementStudio::set_studio3() {
   for (int position = 0; position < employers.size(); ++position) {
     const Employeer& specialist = label.employee.at(position);
     Slot& slot = employers[position];
-    slot.set_shown(position < specialist_slots(label.headquater));
+    slot.card.set_shown(position < specialist_slots(label.headquater));
+    slot.locked.set_shown(!slot.card.shown());
+    slot.locked.set(fmt::format("Headquarters level {}", level_of_slot(position)));
     slot.face.fill(specialist);
     slot.EmployerStar.set_shown(specialist.selected);
     if (specialist.selected) slot.EmployerStar.set("star/Reverse/", specialist.level);

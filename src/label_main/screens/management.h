@@ -14,6 +14,8 @@ class ManagementStudio final : public common::FadingController {
   struct Slot : engine::Group {
     using Group::Group;
 
+    engine::Panel card{this, "card"};
+    engine::Text locked{this, "locked"};  // stands in the card's place while the headquarters is too small
     SpecialistFace face{this, "face"};
     engine::Image EmployerStar{this, "EmployerStar"};
   };

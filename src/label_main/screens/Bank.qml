@@ -1,0 +1,85 @@
+import QtQuick
+import QtQuick.Layouts
+import Tunecrest.Kit
+
+Dialog {
+    title: "BANK"
+    icon: "account_balance"
+    tone: Theme.money
+    closeHandler: ui.BANK_OFF
+    preferredWidth: 1160
+    preferredHeight: 640
+
+    RowLayout {
+        spacing: Theme.gap
+
+        Stack {
+            Layout.preferredWidth: 1
+
+            Card {
+                sunken: true
+                glow: Theme.faded(Theme.money, 0.2)
+                padding: Theme.wide
+                Layout.fillHeight: true
+
+                Caption { text: "LOAN OFFER"; quiet: true }
+                Heading { widget: ui.offer_sum; size: Theme.giant; tone: Theme.money }
+                Caption { widget: ui.LoanAmount; size: Theme.lead; bold: true; single: true }
+                Spacer {}
+                Line {
+                    spacing: Theme.tight
+
+                    Chip { widget: ui.LoanPay; icon: "payments"; tone: Theme.orange }
+                    Chip { widget: ui.LoanTerm; icon: "event"; tone: Theme.info }
+                }
+            }
+            Card {
+                sunken: true
+
+                Heading { widget: ui.zdolnosc; size: Theme.lead }
+                Bar { widget: ui.credit_used; tone: ui.credit_used.fraction < 1 ? Theme.gold : Theme.danger }
+            }
+        }
+        Stack {
+            Layout.preferredWidth: 1
+
+            Card {
+                sunken: true
+                Layout.fillHeight: true
+
+                Caption { text: "YOUR LOANS"; quiet: true }
+                Scroller {
+                    visible: ui.credit_used.fraction > 0
+
+                    Caption { widget: ui.LoanList }
+                }
+                Item {
+                    visible: ui.credit_used.fraction === 0
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+
+                    EmptyNote { anchors.centerIn: parent; width: parent.width; icon: "task_alt"; text: ui.LoanList.text }
+                }
+            }
+            Card {
+                widget: ui.Deposit
+                sunken: true
+                glow: Theme.faded(Theme.gold, 0.16)
+
+                Line {
+                    Badge { icon: "savings"; tone: Theme.gold; size: 52 }
+                    Heading { widget: ui.DepositText; size: Theme.lead; tone: Theme.gold }
+                    ActionButton { text: "WITHDRAW"; handler: ui.DepositTake }
+                }
+            }
+        }
+    }
+    Line {
+        LevelDials { widget: ui.RadialBank; visible: !ui.showTextObj3.shown && !ui.CashPlus.shown }
+        Chip { widget: ui.showTextObj3; icon: "info"; tone: Theme.gold }
+        Chip { widget: ui.CashPlus; tone: Theme.money }
+        Spacer {}
+        ActionButton { text: "NEXT OFFER"; icon: "autorenew"; handler: ui.LoanChange }
+        ActionButton { text: "TAKE LOAN"; primary: true; handler: ui.LoanTake }
+    }
+}

@@ -1,0 +1,67 @@
+import QtQuick
+import QtQuick.Layouts
+import Tunecrest.Kit
+
+Dialog {
+    id: root
+
+    readonly property var landmarks: ["location_city", "castle", "temple_buddhist", "landscape", "surfing"]
+
+    title: "WORLDWIDE"
+    icon: "public"
+    tone: Theme.info
+    closeHandler: ui.worldwide_off
+    preferredWidth: 1200
+
+    Stack {
+        spacing: Theme.tight
+
+        Repeater {
+            model: ui.rows.length
+
+            Card {
+                id: branch
+
+                required property int index
+                readonly property var row: ui.rows[index]
+
+                widget: row.self
+                sunken: true
+                glow: Theme.faded(Theme.festive[index], 0.2)
+                verticalPadding: 12
+
+                Line {
+                    Badge { icon: root.landmarks[branch.index]; tone: Theme.festive[branch.index] }
+                    Caption {
+                        widget: branch.row.name
+                        bold: true
+                        fit: true
+                        Layout.preferredWidth: 1
+                        Layout.preferredHeight: Theme.touch
+                    }
+                    Stack {
+                        spacing: 2
+                        Layout.preferredWidth: 1
+
+                        Heading { widget: branch.row.city; size: Theme.lead; tone: Theme.festive[branch.index] }
+                        Stars { widget: branch.row.star }
+                    }
+                    ActionButton {
+                        widget: branch.row.improve
+                        icon: selected ? "hourglass_top" : "upgrade"
+                        selectedColor: Theme.selection
+                        handler: ui.ImproveAction
+                        argument: branch.index
+                        Layout.preferredWidth: 270
+                    }
+                }
+            }
+        }
+    }
+    Line {
+        Layout.preferredHeight: 36
+
+        Caption { text: "Every new star brings a new city, reputation and better tours."; quiet: true }
+        Chip { widget: ui.showTextObj3; icon: "info"; tone: Theme.gold }
+    }
+}

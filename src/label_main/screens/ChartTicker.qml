@@ -1,0 +1,6 @@
+import QtQuick
+import Tunecrest.Kit
+
+Ticker {
+    widget: ui.PrzewijanyText
+}

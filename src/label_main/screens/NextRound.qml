@@ -1,0 +1,9 @@
+import QtQuick
+import Tunecrest.Kit
+
+ActionButton {
+    text: "NEXT ROUND"
+    icon: "skip_next"
+    primary: true
+    handler: ui.NewRoundAction
+}
