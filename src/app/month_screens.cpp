@@ -3,6 +3,7 @@
 #include "label_main/screens/bank.h"
 #include "label_main/screens/branches.h"
 #include "label_main/screens/management.h"
+#include "label_main/screens/year_summary.h"
 
 namespace app {
 
@@ -10,6 +11,7 @@ label::QV_NewRoundontroller& add_month_screens(engine::Scene& scene, label::Labe
                                                label::MainPanels& panels) {
   scene.add<label::BankInfo>(panels.Bank, game, panels);
   scene.add<label::WorldWideMenu>(panels.worldwide, game, panels);
+  scene.add<label::YearSummary>(panels.popups, game, panels);
   auto& specialists = scene.add<label::EmploerSetInfo>(panels.MenuRight_ManagmentStudio, game);
   scene.add<label::ManagementStudio>(panels.MenuRight_ManagmentStudio, game, specialists);
 

@@ -22,10 +22,25 @@ Dialog {
                 padding: Theme.wide
                 Layout.fillHeight: true
 
-                Caption { text: "LOAN OFFER"; quiet: true }
-                Heading { widget: ui.offer_sum; size: Theme.giant; tone: Theme.money }
-                Caption { widget: ui.LoanAmount; size: Theme.lead; bold: true; single: true }
+                Line {
+                    spacing: Theme.wide
+
+                    Item {
+                        implicitWidth: dials.size
+                        implicitHeight: dials.size
+
+                        DialRing { id: dials; widget: ui.RadialBank; size: 168 }
+                        Badge { anchors.centerIn: parent; icon: "account_balance"; tone: Theme.money; size: 128 }
+                    }
+                    Stack {
+                        spacing: 0
+
+                        Caption { text: "LOAN OFFER"; quiet: true }
+                        Heading { widget: ui.offer_sum; size: Theme.giant; tone: Theme.money }
+                    }
+                }
                 Spacer {}
+                Caption { widget: ui.LoanAmount; size: Theme.lead; bold: true; single: true }
                 Line {
                     spacing: Theme.tight
 
@@ -75,7 +90,6 @@ Dialog {
         }
     }
     Line {
-        LevelDials { widget: ui.RadialBank; visible: !ui.showTextObj3.shown && !ui.CashPlus.shown }
         Chip { widget: ui.showTextObj3; icon: "info"; tone: Theme.gold }
         Chip { widget: ui.CashPlus; tone: Theme.money }
         Spacer {}

@@ -28,7 +28,11 @@ Dialog {
         Line {
             spacing: Theme.wide
 
-            SpinningRecord { size: 200; icon: "star" }
+            LogoRecord {
+                size: 200
+
+                Icon { anchors.centerIn: parent; name: "stars"; size: 112; color: Theme.gold }
+            }
             Stack {
                 spacing: Theme.tight
 

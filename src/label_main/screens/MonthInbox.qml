@@ -70,7 +70,7 @@ Item {
                 Stack {
                     spacing: Theme.tight
 
-                    Heading { widget: ui.genre_name; size: Theme.huge }
+                    Heading { widget: ui.genre_caption; size: Theme.huge }
                     Caption { text: "The sound that everyone is talking about." }
                 }
             }

@@ -40,7 +40,7 @@ Item {
             Line {
                 spacing: 2 * Theme.wide
 
-                SpinningRecord { size: 280; turns: 2 * ui.slider_procent.fraction }
+                LogoRecord { widget: ui.logo; size: 280; rotation: 720 * ui.slider_procent.fraction }
                 Stack {
                     Heading { widget: ui.showTextObjtext; size: Theme.huge }
                     Caption { widget: ui.cytat; size: Theme.lead; fit: true; Layout.preferredHeight: 120 }

@@ -2,17 +2,11 @@
 
 #include <fmt/core.h>
 
-#include <array>
-
+#include "label_core/records/genre_names.h"
 #include "label_main/rules/month_steps.h"
 #include "label_main/rules/taxes.h"
 
 namespace label {
-namespace {
-
-constexpr std::array<std::string_view, kGenreCount> kGenreNames{"RAP", "ELECTRONIC", "POP", "REGGAE", "ROCK", "METAL"};
-
-}  // namespace
 
 Inbox::Inbox(LabelGame& game, engine::Panel& banners) : FadingController("MonthInbox"), game_(game), banners_(banners) {
   bind("MessagePanelOFF", &Inbox::MessagePanelOFF);
@@ -79,7 +73,7 @@ void Inbox::GenreMessageON() {
   game_.state.genre = game_.random().between(1, kGenreCount);
   GenreMessage.show();
   genreMessage_IMAGE.set("MusicGenre/", game_.state.genre);
-  genre_name.set(kGenreNames.at(game_.state.genre - 1));
+  genre_caption.set(name_of_genre(game_.state.genre));
 }
 
 engine::Routine Inbox::ShowNewYearMessage() {

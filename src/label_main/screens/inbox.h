@@ -26,7 +26,7 @@ class Inbox final : public common::FadingController {
 
   engine::Panel GenreMessage{this, "GenreMessage", engine::kHidden};
   engine::Image genreMessage_IMAGE{this, "genreMessage_IMAGE"};
-  engine::Text genre_name{this, "genre_name"};
+  engine::Text genre_caption{this, "genre_caption"};
 
  private:
   void start() override;

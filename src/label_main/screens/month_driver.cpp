@@ -132,7 +132,7 @@ void QV_NewRoundontroller::close_old_month() {
   game_.requests.SprzedazController.destroy = true;
   screens_.edition.count_month();
   reklama(game_);
-  if (TourAction(game_)) fade_in(panels_.TourPanel, 1.1);
+  if (TourAction(game_)) fade_in(panels_.TourPanel, kFadeSeconds);
 }
 
 // These see the next month's number. The sales come after the tax, and so count towards the next tax year.
@@ -146,9 +146,9 @@ void QV_NewRoundontroller::open_new_month() {
   if (Headquater(game_)) screens_.progress.announce_headquarters();
   request_refreshes();
   EndRoundAction(game_);
-  sprzedaz_plyt(game_);
   log(fmt::format("LAST ROUND CASH: {}", LastRoundCash));
   log(fmt::format("INCOME IN ROUND: {}", game_.month.IncomeInRound));
+  sprzedaz_plyt(game_);
   warn_of_yearly_tax(game_);
 }
 
@@ -233,6 +233,18 @@ void QV_NewRoundontroller::GoldenTimeEnd() {
   panels_.color_active_tab(game_.state.t_view, false);
   panels_.GoldTimeSlider.set_maximum(game_.label().GoldTimeMax);
   panels_.GoldTimeSlider.set(0);
+}
+
+void QV_NewRoundontroller::AddGoldTime() {
+  game_.label().rep += 10;
+  game_.label().GoldTimeCurrent += 4;
+  game_.label().CompanyValue += 1'000'000;
+  GoldTimeSet();
+}
+
+void QV_NewRoundontroller::GoldTimeSet() {
+  panels_.GoldTimeSlider.set(game_.label().GoldTimeCurrent);
+  panels_.color_active_tab("Label", game_.label().GoldenTime);
 }
 
 void QV_NewRoundontroller::write_month_captions(std::string_view top_bar_gap) {

@@ -30,6 +30,8 @@ class QV_NewRoundontroller final : public common::FadingController {
   void NewRoundAction();
   // For the release panel and the video result, once they are closed. Does nothing unless the month is paused.
   void resume_month();
+  // A cheat for development; no control leads to it.
+  void AddGoldTime();
 
   [[nodiscard]] bool between_months() const { return phase_ == Phase::kBetweenMonths; }
 
@@ -57,6 +59,7 @@ class QV_NewRoundontroller final : public common::FadingController {
   void end_month();
   void count_down_golden_time();
   void GoldenTimeEnd();
+  void GoldTimeSet();
   void write_month_captions(std::string_view top_bar_gap);
   void open_album_ceremony();
   void open_video_awards();

@@ -9,6 +9,7 @@ namespace label {
 
 void MonthProgress::open() {
   cytat.set(cytat_select(game_));
+  logo.set("Loga/", game_.label().logo);
   slider_procent.set(1);
   fade_in(NewRoundPanel, 1.1);
 }

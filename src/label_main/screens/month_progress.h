@@ -23,7 +23,8 @@ class MonthProgress final : public common::FadingController {
   engine::Panel NewRoundPanel{this, "NewRoundPanel", engine::kHidden};
   engine::Slider slider_procent{this, "slider_procent", {0, 100, true}};
   engine::Text showTextObjtext{this, "showTextObjtext"};  // the month's caption
-  engine::Text cytat{this, "cytat"};                      // the quote
+  engine::Image logo{this, "logo"};
+  engine::Text cytat{this, "cytat"};  // the quote
 
   engine::Panel CostWytworniaObj{this, "CostWytworniaObj", engine::kHidden};
   engine::Text NewRoundCost{this, "NewRoundCost"};
