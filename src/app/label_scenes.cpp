@@ -1,5 +1,8 @@
 #include "app/label_scenes.h"
 
+#include "app/artist_screens.h"
+#include "app/main_screens.h"
+#include "app/month_screens.h"
 #include "label_main/screens/notices.h"
 
 namespace app {
@@ -8,6 +11,9 @@ namespace {
 void build_menu(engine::Scene& /*scene*/, label::LabelGame& /*game*/) {}
 
 void build_main_scene(engine::Scene& scene, label::LabelGame& game) {
+  label::MainPanels& panels = add_main_screens(scene, game);
+  add_month_screens(scene, game, panels);
+  add_artist_screens(scene, game, panels);
   scene.add<label::CashInfo>(scene.root(), game);
   scene.add<label::InfoPanel>(scene.root(), game);
 }

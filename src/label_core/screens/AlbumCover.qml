@@ -1,0 +1,59 @@
+import QtQuick
+import Tunecrest.Kit
+
+// Shows an AlbumCover group at any `size`. A thumbnail leaves out the small print.
+Cover {
+    id: root
+
+    required property var cover
+    readonly property real unit: height / 100
+    readonly property bool thumbnail: height < 140
+
+    widget: cover.cover_background
+    visible: cover.self.shown
+
+    // Keeps pale lettering readable on a pale picture.
+    Rectangle {
+        anchors.fill: parent
+        radius: root.radius
+        gradient: Gradient {
+            GradientStop { position: 0; color: Theme.faded(Theme.ink, 0.4) }
+            GradientStop { position: 0.3; color: Theme.faded(Theme.ink, 0) }
+            GradientStop { position: 0.55; color: Theme.faded(Theme.ink, 0) }
+            GradientStop { position: 1; color: Theme.faded(Theme.ink, 0.6) }
+        }
+    }
+    CoverText {
+        widget: root.cover.cover_name
+        x: 6 * root.unit
+        y: 5 * root.unit
+        width: (root.thumbnail ? 88 : 75) * root.unit
+        height: 22 * root.unit
+        size: (root.thumbnail ? 12 : 9) * root.unit
+    }
+    CoverText {
+        widget: root.cover.cover_title
+        x: 6 * root.unit
+        y: (root.thumbnail ? 60 : 52) * root.unit
+        width: 88 * root.unit
+        height: 34 * root.unit
+        size: (root.thumbnail ? 18 : 14) * root.unit
+        verticalAlignment: Text.AlignBottom
+    }
+    Item {
+        anchors.fill: parent
+        visible: !root.thumbnail
+
+        Picture { widget: root.cover.cover_genre; x: 84 * root.unit; y: 5 * root.unit; size: 11 * root.unit }
+        Picture { widget: root.cover.cover_logo; x: 6 * root.unit; y: 88 * root.unit; size: 8 * root.unit }
+        CoverText {
+            widget: root.cover.cover_label
+            x: 16 * root.unit
+            y: 88 * root.unit
+            width: 78 * root.unit
+            height: 8 * root.unit
+            size: 4.2 * root.unit
+            verticalAlignment: Text.AlignVCenter
+        }
+    }
+}
