@@ -2,13 +2,12 @@
 
 #include "app/artist_screens.h"
 #include "app/main_screens.h"
+#include "app/menu_screens.h"
 #include "app/month_screens.h"
 #include "label_main/screens/notices.h"
 
 namespace app {
 namespace {
-
-void build_menu(engine::Scene& /*scene*/, label::LabelGame& /*game*/) {}
 
 void build_main_scene(engine::Scene& scene, label::LabelGame& game) {
   label::MainPanels& panels = add_main_screens(scene, game);
@@ -21,7 +20,7 @@ void build_main_scene(engine::Scene& scene, label::LabelGame& game) {
 }  // namespace
 
 void define_label_scenes(engine::SceneLoader& scenes, label::LabelGame& game) {
-  scenes.define("Menu", [&game](engine::Scene& scene) { build_menu(scene, game); });
+  scenes.define("Menu", [&game](engine::Scene& scene) { add_menu_screens(scene, game); });
   scenes.define("MainScene", [&game](engine::Scene& scene) { build_main_scene(scene, game); });
 }
 

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "app/menu_screens.h"
 #include "engine/files.h"
 #include "label_core/rules/saves.h"
-#include "label_core/screens/menu_scene.h"
 #include "label_core/screens/slot_panel.h"
 #include "support/frames.h"
 #include "support/label_fixture.h"
@@ -24,7 +24,7 @@ class StartMenu : public support::LabelFixture {
   }
 
   engine::Scene scene;
-  QV_MENU& menu = build_menu_scene(scene, game);
+  QV_MENU& menu = app::add_menu_screens(scene, game);
   CeoPage& ceo = menu.PersonalDetails;
   SaveLoadSystem& slots = *scene.find<SaveLoadSystem>();
 };

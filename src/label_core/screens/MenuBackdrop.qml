@@ -1,7 +1,7 @@
 import QtQuick
 import Tunecrest.Kit
 
-// A tilted wall of albums, and in front of it a gold record sliding out of its sleeve.
+// A tilted wall of albums, and in front of it a record sliding out of its sleeve.
 Item {
     id: root
 
@@ -26,7 +26,6 @@ Item {
 
                 source: "covers/background/" + modelData
                 size: 184
-                antialiasing: true
             }
         }
     }
@@ -48,11 +47,17 @@ Item {
         }
     }
     RecordSleeve {
-        x: Math.round(root.width * 0.755 - width / 2)
+        x: Math.round(root.width * 0.745 - width / 2)
         anchors.verticalCenter: parent.verticalCenter
-        anchors.verticalCenterOffset: 2 * Theme.wide
-        size: 350
-        rotation: -12
+        size: 360
         source: "covers/background/52"
+
+        Rectangle {
+            anchors.fill: parent
+            radius: parent.radius
+            color: Theme.none
+            border.color: Theme.faded(Theme.paper, 0.5)
+            border.width: 2
+        }
     }
 }

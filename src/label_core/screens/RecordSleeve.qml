@@ -5,7 +5,7 @@ import Tunecrest.Kit
 Item {
     id: root
 
-    default property alias print: sleeve.data
+    default property alias printed: sleeve.data
     property real size: 300
     property Widget widget
     property string source: widget ? widget.sprite : ""
@@ -19,6 +19,6 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             size: root.size * 0.96
         },
-        Cover { id: sleeve; source: root.source; size: root.size; antialiasing: true }
+        Cover { id: sleeve; source: root.source; size: root.size }
     ]
 }
