@@ -26,8 +26,8 @@ Item {
                 Layout.preferredHeight: 1
 
                 Spacer {}
-                Picture { source: "MusicGenre/" + tile.argument; size: 128; Layout.alignment: Qt.AlignHCenter }
-                GenreHeading { genre: tile.argument; centered: true; Layout.topMargin: Theme.tight }
+                Picture { source: "MusicGenre/" + (tile.index + 1); size: 128; Layout.alignment: Qt.AlignHCenter }
+                GenreHeading { genre: tile.index + 1; centered: true; Layout.topMargin: Theme.tight }
                 Spacer {}
             }
         }

@@ -14,6 +14,13 @@ Item {
         Heading { id: title; size: Theme.lead; centered: true }
     }
 
+    component Emblem: Picture {
+        size: 48
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        Layout.margins: 4
+    }
+
     component Device: Gear {
         id: device
 
@@ -24,10 +31,8 @@ Item {
             widget: device.slot.installed
             spacing: Theme.tight
 
-            Spacer {}
-            Picture { widget: device.slot.spec; size: 104; Layout.alignment: Qt.AlignHCenter }
+            Emblem { widget: device.slot.spec }
             Caption { widget: device.slot.name; centered: true; single: true }
-            Spacer {}
             Stars { widget: device.slot.star; size: 20; Layout.alignment: Qt.AlignHCenter }
         }
         Stack {
@@ -35,7 +40,7 @@ Item {
             spacing: Theme.tight
 
             Spacer {}
-            Badge { id: vacancy; tone: Theme.quiet; size: 104; Layout.alignment: Qt.AlignHCenter }
+            Badge { id: vacancy; tone: Theme.quiet; size: ui.cash.shown ? 64 : 120; Layout.alignment: Qt.AlignHCenter }
             Spacer {}
             Chip { text: "BUY"; icon: "add"; tone: Theme.highlight; Layout.alignment: Qt.AlignHCenter }
         }
@@ -48,7 +53,7 @@ Item {
             Card {
                 glow: ui.background.color
                 Layout.preferredWidth: 1
-                Layout.preferredHeight: 230
+                Layout.preferredHeight: 196
 
                 Line {
                     Layout.fillHeight: true
@@ -76,7 +81,7 @@ Item {
                 glow: Theme.faded(ui.inset.color, 0.3)
                 handler: ui.show_director
                 Layout.preferredWidth: 1
-                Layout.preferredHeight: 230
+                Layout.preferredHeight: 196
 
                 Line {
                     widget: ui.info.engineer
@@ -117,9 +122,7 @@ Item {
                 title: "SOFTWARE"
                 handler: ui.daw_on
 
-                Spacer {}
-                Picture { widget: ui.daw; size: 120; Layout.alignment: Qt.AlignHCenter }
-                Spacer {}
+                Emblem { widget: ui.daw }
                 Stars { widget: ui.daw_star; size: 20; Layout.alignment: Qt.AlignHCenter }
             }
             Device { title: "MIXER"; icon: "tune"; slot: ui.devices[0]; handler: ui.MIKSER_ON }

@@ -31,11 +31,11 @@ Item {
                     Layout.preferredWidth: 1
 
                     Line {
-                        Picture { source: "MusicGenre/" + card.argument; size: 88 }
+                        Picture { source: "MusicGenre/" + (card.index + 1); size: 88 }
                         Stack {
                             spacing: Theme.tight
 
-                            GenreHeading { genre: card.argument }
+                            GenreHeading { genre: card.index + 1 }
                             Stars { widget: card.entry.ImproveImage; size: 21 }
                         }
                     }
