@@ -1,9 +1,134 @@
 #include "app/company_scenes.h"
 
-namespace app {
+#include <array>
+#include <utility>
 
-void define_company_scenes(engine::SceneLoader& scenes, company::CompanyGame& /*game*/) {
-  scenes.define("Start", [](engine::Scene& /*scene*/) {});
+#include "company_core/screens/achievements.h"
+#include "company_core/screens/awards.h"
+#include "company_core/screens/company_frame.h"
+#include "company_core/screens/game_menu.h"
+#include "company_core/screens/game_setup.h"
+#include "company_core/screens/inbox.h"
+#include "company_core/screens/market.h"
+#include "company_core/screens/navigation_bar.h"
+#include "company_core/screens/popup_host.h"
+#include "company_core/screens/side_panel.h"
+#include "company_core/screens/slot_picker.h"
+#include "company_core/screens/start_menu.h"
+
+namespace app {
+namespace {
+
+using namespace company;
+
+// A scene of a running game while it is being put together.
+struct Parts {
+  // The scene's own screen, made as Screen(game, arguments...).
+  template <class Screen, class... Arguments>
+  Screen& content(Arguments&&... arguments) const {
+    return scene.add<Screen>(frame.content, game, std::forward<Arguments>(arguments)...);
+  }
+
+  // A pop-up that its request flags open and close; the arguments are those of PopupHost.
+  template <class Popup, class... Arguments>
+  void host(Arguments&&... arguments) const {
+    scene.add<PopupHost<Popup>>(frame.popups, game, std::forward<Arguments>(arguments)...);
+  }
+
+  engine::Scene& scene;
+  CompanyGame& game;
+  Requests& requests;
+  CompanyFrame& frame;
+  Right_panel& side_panel;
+};
+
+void add_slot_picker(engine::Scene& scene, engine::Panel& host, CompanyGame& game) {
+  auto& flags = game.requests.ZapiszSelectInitialize;
+  scene.add<PopupHost<zapisz_select>>(host, game, flags.create, flags.exit);
+}
+
+void build_start(engine::Scene& scene, CompanyGame& game) {
+  auto& menu = scene.add<Start_controller>(scene.root(), game);
+  scene.add<kampania>(menu.kampania_pop, game, menu.kampania_pop);
+  scene.add<free_game_controller>(menu.free_game, game, menu.free_game);
+  add_slot_picker(scene, scene.root(), game);
+}
+
+Parts add_frame(engine::Scene& scene, CompanyGame& game, const char* name) {
+  auto& frame = scene.add<CompanyFrame>(scene.root());
+  scene.add<MenuController>(frame.navigation, game, name);
+  auto& summary = scene.add<New_round>(frame.popups, game);
+  auto& picker = scene.add<TechnologyPicker>(frame.popups, game);
+  auto& side_panel = scene.add<Right_panel>(frame.side, game, frame.managment, summary, picker);
+  return {scene, game, game.requests, frame, side_panel};
+}
+
+// Pop-ups that open in the same frame stack in this order.
+void add_shared_popups(const Parts& parts) {
+  Requests& requests = parts.requests;
+  parts.host<MenuGame>(requests.MenuInitialize);
+  parts.host<EndGame>(requests.EndGameInitialize);
+  add_slot_picker(parts.scene, parts.frame.popups, parts.game);
+  parts.host<zapisano_pop>(requests.ZapisanoInitialize);
+
+  parts.host<awards_internal>(requests.Awards_controller_initialize, "Awards");
+  parts.host<popup_award_in_game_internal>(requests.Awards_controller_initialize_in_game, "Awards_in_game");
+
+  parts.host<PopUp_achievements_internal>(requests.achivments_initialize);
+  parts.host<achivments_odblock>(requests.achivments_finish_initialize);
+}
+
+void fill_inbox(const Parts& parts) {
+  auto& inbox = parts.content<Message_Controller>();
+  parts.scene.add<Message_text_controller>(inbox.reader, parts.game);
+}
+
+void fill_projects(const Parts& /*parts*/) {}
+
+void fill_published_games(const Parts& /*parts*/) {}
+
+void fill_brands(const Parts& /*parts*/) {}
+
+void fill_licenses(const Parts& /*parts*/) {}
+
+void fill_teams(const Parts& /*parts*/) {}
+
+void fill_hiring(const Parts& /*parts*/) {}
+
+// No control leads here, since it bypasses the rules of hiring.
+void fill_direct_hiring(const Parts& /*parts*/) {}
+
+void fill_market(const Parts& parts) { parts.content<Market>(); }
+
+struct GameScene {
+  const char* name;
+  const char* view;  // `t_view` and `t_view_temp` on arrival
+  void (*fill)(const Parts&);
+};
+constexpr auto kGameScenes = std::to_array<GameScene>({
+    {"Message", "Message", fill_inbox},
+    {"Games", "My_games", fill_projects},
+    {"Games_List", "My_games_published", fill_published_games},
+    {"Brand2", "Brand", fill_brands},
+    {"License", "License", fill_licenses},
+    {"Teams", "Teams", fill_teams},
+    {"Employers_NEW", "Employers", fill_hiring},
+    {"Employers", "Employers", fill_direct_hiring},
+    {"wallstreet", "wallstreet", fill_market},
+});
+
+}  // namespace
+
+void define_company_scenes(engine::SceneLoader& scenes, CompanyGame& game) {
+  scenes.define("Start", [&game](engine::Scene& scene) { build_start(scene, game); });
+  for (const GameScene& each : kGameScenes) {
+    scenes.define(each.name, [&game, &each](engine::Scene& scene) {
+      game.state.t_view = game.state.t_view_temp = each.view;
+      const Parts parts = add_frame(scene, game, each.name);
+      each.fill(parts);
+      add_shared_popups(parts);
+    });
+  }
 }
 
 }  // namespace app

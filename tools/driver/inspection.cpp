@@ -122,6 +122,8 @@ std::vector<std::string> readable_texts(QQuickItem& root) {
   std::vector<std::string> texts;
   for (const QQuickItem* item : items_in_front(root)) {
     std::string text = text_of(*item);
+    // A text that its layout has set in several pieces can also be read as one.
+    if (text.empty()) text = item->property("wholeText").toString().toStdString();
     if (!text.empty() && !frontend::visible_area(*item).isEmpty()) texts.push_back(std::move(text));
   }
   return texts;

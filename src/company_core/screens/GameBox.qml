@@ -1,0 +1,63 @@
+import QtQuick
+import Tunecrest.Kit
+
+// Draws a `company::GameBox`, given as `box`. `size` is its height; a thumbnail leaves the small print out.
+Cover {
+    id: root
+
+    required property var box
+    property alias handler: touch.handler
+    readonly property real unit: height / 100
+    readonly property bool detailed: height >= 150
+
+    widget: box.cover_background_image
+    visible: box.self.shown
+    implicitWidth: Math.round(size * 0.76)
+    radius: 4
+
+    Picture { id: band; widget: root.box.cover_header; width: parent.width; height: width / 6; crop: true; radius: 3 }
+    Rectangle {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 64 * root.unit
+        radius: root.radius
+        gradient: Gradient {
+            GradientStop { position: 0; color: Theme.none }
+            GradientStop { position: 0.5; color: Theme.faded(Theme.ink, 0.65) }
+            GradientStop { position: 1; color: Theme.faded(Theme.ink, 0.9) }
+        }
+    }
+    CoverText {
+        widget: root.box.cover_game_name
+        x: 5 * root.unit
+        y: (root.detailed ? 50 : 64) * root.unit
+        width: parent.width - 2 * x
+        height: 32 * root.unit
+        size: 13 * root.unit
+        verticalAlignment: Text.AlignBottom
+    }
+    Picture {
+        widget: root.box.pegi
+        anchors { right: parent.right; top: band.bottom; margins: 3 * root.unit }
+        size: 14 * root.unit
+    }
+    Row {
+        visible: root.detailed
+        x: 5 * root.unit
+        y: 85 * root.unit
+        spacing: 2 * root.unit
+
+        Picture { widget: root.box.cover_image_team; size: 11 * root.unit }
+        Column {
+            Imprint { widget: root.box.cover_game_team_name; width: root.width - 36 * root.unit; height: 5.5 * root.unit }
+            Imprint { widget: root.box.cover_company_name; width: root.width - 36 * root.unit; height: 5.5 * root.unit }
+        }
+        Picture { widget: root.box.cover_image_company; size: 11 * root.unit }
+    }
+    Tappable { id: touch; anchors.fill: parent; visible: handler !== null }
+
+    component Imprint: CoverText {
+        size: height
+        verticalAlignment: Text.AlignVCenter
+    }
+}
