@@ -7,8 +7,7 @@ namespace engine {
 // By index, since a step may spawn controllers.
 template <class Step>
 void Scene::for_each(Step step) {
-  for (std::size_t index = 0; index < controllers_.size(); ++index)
-    step(*controllers_[index]);  // NOLINT(*-loop-convert)
+  for (std::size_t index = 0; index < controllers_.size(); ++index) step(*controllers_[index]);
 }
 
 Scene::~Scene() {

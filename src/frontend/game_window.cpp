@@ -4,6 +4,7 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 
+#include <ranges>
 #include <stdexcept>
 
 #include "frontend/art/fonts.h"

@@ -86,7 +86,10 @@ void scroll_to(const QQuickItem& item) {
 
 void reveal_row(QQuickItem& list, int row) {
   QMetaObject::invokeMethod(&list, "reveal", Q_ARG(int, row));
-  for (QQuickItem* item : frontend::drawn_items(list)) item->ensurePolished();
+  // Until the rows are at rest: a text's height follows the width that the pass before gave it.
+  for (int pass = 0; pass < 3; ++pass) {
+    for (QQuickItem* item : frontend::drawn_items(list)) item->ensurePolished();
+  }
 }
 
 std::optional<Target> first_reachable(QQuickItem& root, const std::function<bool(QQuickItem&)>& matches) {

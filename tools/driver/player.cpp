@@ -89,7 +89,7 @@ struct Player::Process {
 
 Player::Player(app::Options options) : options_(std::move(options)), warnings_(std::make_unique<Warnings>()) {
   load_sample_layout();
-  QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+  if (QQuickWindow::sceneGraphBackend().isEmpty()) QQuickWindow::setSceneGraphBackend("software");
   if (options_.data_folder.empty()) options_.data_folder = temporary_folder_.path();
   std::filesystem::create_directories(options_.data_folder);
   device.height = options_.height;
@@ -135,7 +135,10 @@ void Player::escape() {
   settle();
 }
 
-void Player::reach(const std::string& control) { find_control(laid_out_root(), control); }
+std::pair<int, int> Player::reach(const std::string& control) {
+  const QPoint pixel = find_control(laid_out_root(), control).point.toPoint();
+  return {pixel.x(), pixel.y()};
+}
 
 bool Player::can_tap(const std::string& control) { return seek_control(laid_out_root(), control).has_value(); }
 

@@ -45,8 +45,8 @@ class Player {
   void type(const std::string& control, const std::string& text);
   void slide(const std::string& control, double value);
   void escape();
-  // Scrolls to the control, and fails if it could not be tapped.
-  void reach(const std::string& control);
+  // Scrolls to the control, and gives the pixel at which it can be tapped.
+  std::pair<int, int> reach(const std::string& control);
   bool can_tap(const std::string& control);
 
   void wait(double seconds);

@@ -30,7 +30,7 @@ Item {
                     glow: Theme.hero
 
                     Line {
-                        Picture { source: "Loga/3"; size: 120 }
+                        Picture { widget: ui.logo; size: 120 }
                         Stack {
                             spacing: Theme.tight
 

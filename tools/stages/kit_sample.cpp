@@ -36,6 +36,7 @@ class KitSample final : public engine::Controller {
     bind("close", [this] { dialog.hide(); });
     budget.set(350'000);
     skill.set(8);
+    logo.set("Loga/3");
     locked.set_interactable(false);
     budget.on_change = [this] { echo.set(fmt::format("Budget {}", budget.rounded())); };
     name.on_change = [this] { echo.set("Named " + name.get()); };
@@ -47,6 +48,7 @@ class KitSample final : public engine::Controller {
 
   engine::ListView rows{this, "rows"};
   engine::Text echo{this, "echo"};
+  engine::Image logo{this, "logo"};
   engine::Text cells{this, "cells"};
   engine::Slider budget{this, "budget", {0, 1'000'000'000, true}};
   engine::Dial skill{this, "skill", {0, 20, true}};

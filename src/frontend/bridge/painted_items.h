@@ -28,7 +28,7 @@ class SharpItem : public QQuickPaintedItem {
 };
 
 // A sprite by its resource path, fitted into the item or cropped to fill it.
-class SpriteItem : public SharpItem {
+class SpriteItem : public frontend::SharpItem {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(QString source READ source WRITE set_source NOTIFY sourceChanged)
@@ -62,7 +62,7 @@ class SpriteItem : public SharpItem {
 };
 
 // A ring that is filled clockwise.
-class RingItem : public SharpItem {
+class RingItem : public frontend::SharpItem {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(double fraction MEMBER fraction_ NOTIFY changed)

@@ -69,6 +69,7 @@ Item {
 
                 width: view.width - (mark.visible ? 10 : 0)
                 height: view.rowHeight
+                z: index  // keeps reused rows in reading order
                 visible: !pooled
                 active: cell !== null
                 sourceComponent: root.rowLayout
