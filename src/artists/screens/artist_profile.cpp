@@ -21,6 +21,8 @@ constexpr std::array kSkillBands{
     SkillBand{80, {255, 5, 5}, {255, 5, 5}},
 };
 
+}  // namespace
+
 void draw_skill(engine::Dial& dial, int skill) {
   SkillBand reached;
   for (const SkillBand& band : kSkillBands) {
@@ -30,8 +32,6 @@ void draw_skill(engine::Dial& dial, int skill) {
   dial.set_color(reached.fill);
   dial.set_text_color(reached.text);
 }
-
-}  // namespace
 
 const char* role_sprite(const Artist& artist) { return artist.producent ? "Artysci/2" : "Artysci/1"; }
 

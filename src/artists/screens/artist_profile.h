@@ -8,6 +8,9 @@ namespace label {
 // The picture of a performer or a producer.
 const char* role_sprite(const Artist& artist);
 
+// Shows a figure out of 100 in the colours of its band.
+void draw_skill(engine::Dial& dial, int skill);
+
 // Who an artist is and what they are good at.
 struct ArtistProfile : engine::Group {
   using Group::Group;
