@@ -38,6 +38,7 @@ PlytaFinishCompilation::PlytaFinishCompilation(LabelGame& game, engine::Panel& c
 
 void PlytaFinishCompilation::update() {
   if (std::exchange(game_.requests.PlytaFinishCompilation.create, false)) PanelON();
+  if (std::exchange(game_.requests.QV_NewRoundontroller.ParticleFinishPlytaCompilation, false)) hide_effects_later();
 }
 
 void PlytaFinishCompilation::PanelON() {
@@ -125,12 +126,13 @@ void PlytaFinishCompilation::reveal() {
   producent_star.set("star/", figures_.producent_max / 10);
   SoldText.set("SOLD:\n" + amount(figures_.SoldMax));
   PlytaCompilationSold.set("SOLD: " + amount(figures_.SoldMax));
-  show_for(PlytaCompilationSoldMessage, 2.22);
-  hide_effects_later();
+  PlytaCompilationSoldMessage.show();
+  game_.requests.QV_NewRoundontroller.ParticleFinishPlytaCompilation = true;
   end_reveal(game_, *album_);
 }
 
 void PlytaFinishCompilation::hide_effects_later() {
+  after(2.22, [this] { PlytaCompilationSoldMessage.hide(); });
   after(9.5, [this] {
     for (engine::Particles& cash : CashParticle) cash.hide();
     ParticleConffetii.hide();
