@@ -77,7 +77,7 @@ Item {
 
         Slot { widget: ui.candidate; Layout.fillWidth: true; Layout.preferredHeight: 420 }
     }
-    Notice { notice: ui.InfoPanel }
+    MessageBox { widget: ui.InfoPanel.self; textWidget: ui.InfoPanel.InfoText; handler: ui.InfoPanel.InfoPanelOFF }
     Banner {
         widget: ui.InfoCash
         icon: "payments"
