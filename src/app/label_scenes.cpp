@@ -1,5 +1,6 @@
 #include "app/label_scenes.h"
 
+#include "app/album_screens.h"
 #include "app/artist_screens.h"
 #include "app/main_screens.h"
 #include "app/menu_screens.h"
@@ -11,8 +12,9 @@ namespace {
 
 void build_main_scene(engine::Scene& scene, label::LabelGame& game) {
   label::MainPanels& panels = add_main_screens(scene, game);
-  add_month_screens(scene, game, panels);
+  label::QV_NewRoundontroller& month = add_month_screens(scene, game, panels);
   add_artist_screens(scene, game, panels);
+  add_album_screens(scene, game, panels, [&month] { month.resume_month(); });
   scene.add<label::CashInfo>(scene.root(), game);
   scene.add<label::InfoPanel>(scene.root(), game);
 }

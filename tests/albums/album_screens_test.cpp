@@ -1,8 +1,9 @@
+#include "app/album_screens.h"
+
 #include "album_fixture.h"
 #include "albums/screens/album_in_production.h"
 #include "albums/screens/album_release.h"
 #include "albums/screens/album_wizard.h"
-#include "app/album_screens.h"
 #include "support/frames.h"
 
 namespace label {

@@ -8,7 +8,8 @@ namespace {
 // A label at `level` that `prepare` works on before the main screen opens.
 Stage album_stage(const std::string& name, std::string description, int level, void (*prepare)(label::LabelGame&)) {
   return {name, app::GameKind::kLabel, std::move(description), [level, prepare](app::Program& program) {
-            label::start_new_game(program.label, {.label_name = "Night Shift Records", .studio_name = "Moonlight Studio"});
+            label::start_new_game(program.label,
+                                  {.label_name = "Night Shift Records", .studio_name = "Moonlight Studio"});
             program.label.label().level = level;
             prepare(program.label);
             program.scenes.load("MainScene");
@@ -51,15 +52,14 @@ const Stage kPreorder =
       album.popularity = 50;
     });
 
-const Stage kAlbumRelease =
-    album_stage("album-release", "a hit that the next month releases", 7, bring_to_release);
+const Stage kAlbumRelease = album_stage("album-release", "a hit that the next month releases", 7, bring_to_release);
 
-const Stage kGoldenRelease = album_stage("golden-release", "the same in golden time, in the second campaign", 2,
-                                         [](label::LabelGame& game) {
-                                           game.state.decade = label::kCampaign2000s;
-                                           game.label().GoldenTime = true;
-                                           bring_to_release(game);
-                                         });
+const Stage kGoldenRelease =
+    album_stage("golden-release", "the same in golden time, in the second campaign", 2, [](label::LabelGame& game) {
+      game.state.decade = label::kCampaign2000s;
+      game.label().GoldenTime = true;
+      bring_to_release(game);
+    });
 
 }  // namespace
 }  // namespace stages

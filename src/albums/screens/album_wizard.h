@@ -39,11 +39,11 @@ class NowaPlytaController final : public common::FadingController {
 
  public:
   engine::Panel NowaPlytaPanel{this, "NowaPlytaPanel", engine::kHidden};
-  CastPage PierwszePanel{this, "PierwszePanel", game_, plan_};         // first
-  MarketingPage DrugiePanel{this, "DrugiePanel", game_, plan_};        // second
-  StudioMatchPage TrzeciePanel{this, "TrzeciePanel", game_, plan_};    // third
+  CastPage PierwszePanel{this, "PierwszePanel", game_, plan_};       // first
+  MarketingPage DrugiePanel{this, "DrugiePanel", game_, plan_};      // second
+  StudioMatchPage TrzeciePanel{this, "TrzeciePanel", game_, plan_};  // third
   ExtrasPage TrzeciePanel2{this, "TrzeciePanel2", game_, plan_};
-  PlanSummaryPage CzwartePanel{this, "CzwartePanel", game_, plan_};    // fourth
+  PlanSummaryPage CzwartePanel{this, "CzwartePanel", game_, plan_};  // fourth
   engine::Particles AllStarParticle{this, "AllStarParticle", engine::kHidden};
 
   engine::Panel SelectArtistPanel{this, "SelectArtistPanel", engine::kHidden};

@@ -18,15 +18,14 @@ struct SkillLook {
 };
 
 // By ExecutiveSkill.
-constexpr std::array kSkillLooks{SkillLook{"Faster production", "special/3"},
-                                 SkillLook{"Better album quality", "special/1"},
-                                 SkillLook{"Bonus for guest appearances", "special/7"},
-                                 SkillLook{"More chances for awards", "special/4"},
-                                 SkillLook{"Bonus for sale", "special/8"}};
+constexpr std::array kSkillLooks{
+    SkillLook{"Faster production", "special/3"}, SkillLook{"Better album quality", "special/1"},
+    SkillLook{"Bonus for guest appearances", "special/7"}, SkillLook{"More chances for awards", "special/4"},
+    SkillLook{"Bonus for sale", "special/8"}};
 
 using Shade = From<engine::Color>;
-constexpr std::array kSummaryColors{Shade{31, engine::kRed},     Shade{41, engine::kYellow}, Shade{51, {212, 160, 255}},
-                                    Shade{61, {0, 229, 152}},    Shade{71, {255, 180, 0}},   Shade{81, engine::kWhite},
+constexpr std::array kSummaryColors{Shade{31, engine::kRed},  Shade{41, engine::kYellow}, Shade{51, {212, 160, 255}},
+                                    Shade{61, {0, 229, 152}}, Shade{71, {255, 180, 0}},   Shade{81, engine::kWhite},
                                     Shade{91, engine::kGreen}};
 constexpr engine::Color kHopeless{118, 118, 118, 220};
 constexpr engine::Color kWeakRating{245, 255, 130};
@@ -121,9 +120,7 @@ void ExtrasPage::reset() {
   guestsliderchange();
 }
 
-void ExtrasPage::change_director() {
-  SetDirector(game_.random().below(std::size_t{0}, ExecutiveDirectors.size() - 1));
-}
+void ExtrasPage::change_director() { SetDirector(game_.random().below(std::size_t{0}, ExecutiveDirectors.size() - 1)); }
 
 void ExtrasPage::SetDirector(std::size_t i) {
   plan_.exD = ExecutiveDirectors.at(i);

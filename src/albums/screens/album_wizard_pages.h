@@ -67,7 +67,7 @@ class StudioMatchPage final : public AlbumWizardPage {
   void set_studio();
 
   RequirementIcons requirements{this, "requirements"};
-  engine::Text studio_nazwa{this, "studio_nazwa"};             // the studio's name
+  engine::Text studio_nazwa{this, "studio_nazwa"};               // the studio's name
   engine::Array<engine::Image> equipment{this, "equipment", 4};  // the software, then the devices
   engine::Image GenreImage{this, "GenreImage"};
   engine::Image GenreStar{this, "GenreStar"};

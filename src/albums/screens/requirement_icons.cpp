@@ -3,8 +3,8 @@
 namespace label {
 namespace {
 
-constexpr std::array<std::string_view, kRequirementCount> kFolders{"DAW/",           "QV_Speciality/", "QV_Speciality/",
-                                                                   "QV_Speciality/", "MusicGenre/",    "QV_Speciality/"};
+constexpr std::array<std::string_view, kRequirementCount> kFolders{
+    "DAW/", "QV_Speciality/", "QV_Speciality/", "QV_Speciality/", "MusicGenre/", "QV_Speciality/"};
 constexpr engine::Color kUnmet{255, 255, 255, 150};
 
 }  // namespace

@@ -1,0 +1,87 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "driver/player.h"
+
+namespace driver {
+namespace {
+
+void play_months(Player& player, int months) {
+  for (int month = 0; month < months; ++month) {
+    player.play("tap NewRoundAction\n wait 5");
+    while (player.can_tap("\"CLOSE\"")) player.play("tap \"CLOSE\"\n wait 1");
+  }
+}
+
+std::vector<std::string> inbox_headers(const label::LabelGame& game) {
+  std::vector<std::string> headers;
+  for (const label::QV_Message& message : game.state.Messages.values()) headers.push_back(message.header);
+  return headers;
+}
+
+TEST(Albums, TheFirstAlbumFromTheWizardToTheShops) {
+  Player player;
+  player.play(R"(stage first-album
+                 tap "SALES"
+                 tap "NEW ALBUM"
+                 cannot "NEXT"
+                 tap "PERFORMER"
+                 tap "CHOOSE"
+                 wait 1
+                 tap "PRODUCER"
+                 tap "CHOOSE"
+                 wait 1
+                 tap "NEXT"
+                 expect "$1M"
+                 tap "NEXT"
+                 tap "NEXT"
+                 expect "Faster production"
+                 tap "NEXT"
+                 doubletap "START PRODUCTION"
+                 wait 1
+                 expect "$900K")");
+  const label::LabelGame& game = player.label();
+  const label::PlytaPtr album = game.state.plyta;
+  EXPECT_EQ(game.label().cash, 800'000);
+  EXPECT_EQ(album->SprzedanychText, "IN PRODUCTION");
+
+  play_months(player, 6);
+  EXPECT_TRUE(player.sees("97 / 100") || player.sees("98 / 100"));
+  player.play(R"(cannot NewRoundAction
+                 tap "PUBLISH"
+                 tap NewRoundAction
+                 await "CLOSE")");
+  EXPECT_EQ(game.state.tura, 7);
+
+  const label::Money cash = game.label().cash;
+  player.double_tap("\"CLOSE\"");
+  EXPECT_EQ(game.state.tura, 8);
+  EXPECT_EQ(game.label().cash, cash + album->dochod + 1'500'000);
+  EXPECT_THAT(inbox_headers(game),
+              testing::IsSupersetOf({"Released album!", "Unfinished album!", "SALES OF NEW ALBUM"}));
+}
+
+TEST(Albums, APreorderRunsFourMonths) {
+  Player player;
+  player.play(R"play(stage preorder
+                 tap "SALES"
+                 tap open_album
+                 tap "START PRE-ORDER"
+                 cannot "2M$"
+                 doubletap "500k$"
+                 wait 1
+                 expect "PRE-ORDER: 0"
+                 expect "PROMOTE (60k$) "
+                 escape
+                 wait 1)play");
+  const label::Plyta& album = *player.label().state.plyta;
+  EXPECT_EQ(player.label().label().cash, 1'500'000);
+  EXPECT_EQ(album.popularity, 75);
+
+  play_months(player, 4);
+  player.expect("RATING");
+  EXPECT_EQ(album.PreorderCount, 45);
+}
+
+}  // namespace
+}  // namespace driver
