@@ -131,8 +131,9 @@ std::optional<Target> seek_by_caption(QQuickItem& root, const std::string& wante
   if (auto target = first_reachable(root, is_button)) return target;
   if (auto target = first_reachable(root, is_it)) return target;
   if (auto target = first_reachable(root, holds_it)) return target;
+  constexpr int kRowsSearched = 100;  // further rows are reached by their number
   for (QQuickItem* list : lists_in_front(root)) {
-    for (int row = 0; row < rows_of(*list); ++row) {
+    for (int row = 0; row < std::min(rows_of(*list), kRowsSearched); ++row) {
       reveal_row(*list, row);
       if (auto target = first_reachable(root, holds_it)) return target;
     }
