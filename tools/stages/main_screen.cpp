@@ -58,6 +58,14 @@ const Stage kBusy("busy-label", app::GameKind::kLabel, "an album, a video and a 
                     program.scenes.load("MainScene");
                   });
 
+const Stage kRecording("recording-label", app::GameKind::kLabel, "a new label with its first album in the studio",
+                       [](app::Program& program) {
+                         prepare("new-label", program);
+                         start_album(program.label)->stan = 2;
+                         program.label.requests = {};
+                         program.scenes.load("MainScene");
+                       });
+
 const Stage kGolden("golden-time", app::GameKind::kLabel, "a top-level label whose golden time begins",
                     [](app::Program& program) {
                       prepare("established-label", program);

@@ -43,7 +43,7 @@ RowLayout {
                 widget: ui.kolor
                 crop: true
                 radius: Theme.radius
-                opacity: 0.55
+                opacity: 0.8
             }
 
             Line {
@@ -59,7 +59,7 @@ RowLayout {
                         spacing: Theme.tight
 
                         Icon { name: "subscriptions"; size: 22 }
-                        Caption { widget: ui.like; bold: true; Layout.fillWidth: false }
+                        Caption { widget: ui.like; bold: true; wrapMode: Text.NoWrap; Layout.fillWidth: false }
                         Caption { text: "subscribers" }
                     }
                     ActionButton { text: "LEVEL TASKS"; icon: "checklist"; handler: ui.show_level_studio }

@@ -75,10 +75,9 @@ Rectangle {
                         color: Theme.colorOf(ui.Decade1Image, Theme.gold)
                     }
                 }
-                Caption { widget: ui.Centuary; size: Theme.small; bold: true; Layout.fillWidth: false }
-                Spacer {}
-                Caption { widget: ui.wytwornia_sprzedanych; bold: true; Layout.fillWidth: false }
-                Caption { text: "copies sold"; quiet: true; Layout.fillWidth: false }
+                Caption { widget: ui.Centuary; size: Theme.small; bold: true; single: true }
+                Caption { widget: ui.wytwornia_sprzedanych; bold: true; wrapMode: Text.NoWrap; Layout.fillWidth: false }
+                Caption { text: "copies sold"; quiet: true; wrapMode: Text.NoWrap; Layout.fillWidth: false }
             }
             Line {
                 spacing: Theme.tight

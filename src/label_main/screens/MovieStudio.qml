@@ -21,8 +21,8 @@ Stack {
                 Layout.preferredWidth: 1
 
                 Spacer {}
-                Picture { source: "VideoTypes/" + (index + 1); size: 112; Layout.alignment: Qt.AlignHCenter }
-                Caption { widget: ui.types[index].name; bold: true; centered: true; Layout.preferredHeight: 52 }
+                Picture { source: "VideoTypes/" + (index + 1); size: 136; Layout.alignment: Qt.AlignHCenter }
+                Caption { widget: ui.types[index].name; bold: true; centered: true; single: true }
                 Stars { widget: ui.types[index].starType; size: 16; Layout.alignment: Qt.AlignHCenter }
                 Spacer {}
             }
@@ -61,7 +61,7 @@ Stack {
                 spacing: Theme.tight
 
                 Heading { text: "NO DIRECTOR" }
-                Caption { text: "A director with the right skills makes a better video."; tone: Theme.quiet }
+                Caption { text: "A director with the right skills makes a better video."; tone: Theme.quiet; single: true }
                 MonthsBar { widget: ui.videoprogress2 }
             }
             ActionButton { text: "HIRE DIRECTOR"; icon: "person_add"; primary: true; handler: ui.Director }

@@ -15,7 +15,6 @@ Stack {
         padding: 12
         Layout.fillHeight: true
         Layout.preferredHeight: 1
-        Layout.maximumHeight: 220
         content: Line {
             spacing: Theme.wide
             Layout.fillHeight: true
@@ -31,6 +30,21 @@ Stack {
                 Caption { id: kind; quiet: true; bold: true; single: true }
             }
             Icon { name: "chevron_right"; color: Theme.quiet }
+        }
+    }
+
+    component Vacancy: Card {
+        property alias text: caption.text
+        property alias icon: badge.icon
+
+        sunken: true
+        Layout.preferredHeight: 96
+
+        Line {
+            spacing: Theme.wide
+
+            Badge { id: badge; tone: Theme.quiet }
+            Caption { id: caption; tone: Theme.quiet; single: true }
         }
     }
 
@@ -76,9 +90,11 @@ Stack {
         Caption { text: "Sign a performer and a producer, then start an album."; tone: Theme.quiet; centered: true }
         Spacer {}
     }
-    Item { visible: !root.idle; Layout.fillHeight: true; Layout.preferredHeight: 0 }
+    Vacancy { visible: !root.idle && !ui.Plyta1Panel.shown; icon: "album"; text: "No album is being recorded." }
+    Vacancy { visible: !root.idle && !ui.Video.self.shown; icon: "movie"; text: "No music video is being filmed." }
+    Vacancy { visible: !root.idle && !ui.Tour.self.shown; icon: "stadium"; text: "No one is on tour." }
     Line {
-        Layout.topMargin: root.idle ? Theme.tight : 0
+        Layout.topMargin: Theme.tight
 
         ActionButton { text: "NEW TOUR"; icon: "stadium"; handler: ui.CreateTour; Layout.fillWidth: true }
         ActionButton { text: "NEW VIDEO"; icon: "movie"; handler: ui.open_video_wizard; Layout.fillWidth: true }
