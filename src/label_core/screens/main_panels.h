@@ -91,7 +91,6 @@ struct MainPanels : engine::Group {
   Panel genre_sales{this, "genre_sales"};                                                 // 1000 x 64, below it
   Panel MenuRight_Sprzedaz_WydanePlyty{this, "MenuRight_Sprzedaz_WydanePlyty", kHidden};  // released albums
   Panel panel_mojevideo{this, "panel_mojevideo", kHidden};                                // released videos
-  engine::Scrollbar VideoScrool{this, "VideoScrool"};                                     // of the released videos
   Opener open_album_wizard;
   Opener open_video_wizard;
 

@@ -51,7 +51,11 @@ Item {
 
         Badge { icon: "auto_awesome"; tone: Theme.gold; size: 140; Layout.alignment: Qt.AlignHCenter }
         Figure { text: "GOLDEN TIME!"; size: Theme.huge; tone: Theme.gold; centered: true }
-        Caption { text: "Your label is on a roll. For " + ui.rounds.text + " it gets more from:"; size: Theme.lead; centered: true }
+        Caption {
+            text: "Your label is on a roll. For " + ui.rounds.text + " it gets more from:"
+            size: Theme.lead
+            centered: true
+        }
         Benefits {}
     }
 }

@@ -47,7 +47,13 @@ Dialog {
 
                     Line {
                         Picture { widget: task.TaskImage; size: 56 }
-                        Caption { widget: task.TaskText; size: Theme.lead; bold: true; fit: true; Layout.preferredHeight: 64 }
+                        Caption {
+                            widget: task.TaskText
+                            size: Theme.lead
+                            bold: true
+                            fit: true
+                            Layout.preferredHeight: 64
+                        }
                     }
                 }
             }

@@ -23,7 +23,14 @@ RowLayout {
                 spacing: 0
 
                 Heading { widget: card.badge.count; visible: text !== "" }
-                Caption { id: caption; quiet: true; bold: card.earned; tone: card.earned ? card.tone : Theme.quiet; single: true }
+                Caption {
+                    id: caption
+
+                    size: Theme.small
+                    bold: card.earned
+                    tone: card.earned ? card.tone : Theme.quiet
+                    single: true
+                }
             }
         }
     }
@@ -62,7 +69,12 @@ RowLayout {
                         Caption { widget: ui.like; bold: true; wrapMode: Text.NoWrap; Layout.fillWidth: false }
                         Caption { text: "subscribers" }
                     }
-                    ActionButton { text: "LEVEL TASKS"; icon: "checklist"; handler: ui.show_level_studio }
+                    ActionButton {
+                        text: "LEVEL TASKS"
+                        icon: "checklist"
+                        restColor: Theme.selection
+                        handler: ui.show_level_studio
+                    }
                 }
             }
         }
@@ -93,6 +105,9 @@ RowLayout {
         Tile { text: "BANK"; icon: "account_balance"; tone: Theme.money; handler: ui.open_bank }
         Tile { text: "WORLDWIDE"; icon: "public"; tone: Theme.info; handler: ui.open_worldwide }
         Tile { text: "CHANNEL"; icon: "live_tv"; tone: Theme.highlight; handler: ui.ytpanel_on }
-        Tile { text: "LAST YEAR"; icon: "insights"; tone: Theme.gold; widget: ui.year_summary; handler: ui.open_year_summary }
+        Tile {
+            text: "LAST YEAR"; icon: "insights"; tone: Theme.gold
+            widget: ui.year_summary; handler: ui.open_year_summary
+        }
     }
 }

@@ -92,7 +92,7 @@ Item {
                 text: "SIGNED"; icon: "history_edu"
                 widget: ui.MenuLEFT_Artysci_PodpisaniArtysci; handler: ui.Artysci_Podpisani
             }
-            Scenery { widget: ui.ArtistImage }
+            Scenery { widget: ui.ArtistImage; crop: false }
         }
         Pane {
             anchors.fill: parent
@@ -119,7 +119,12 @@ Item {
             ViewButton {
                 text: "ALBUMS"; icon: "library_music"; widget: ui.MenuLEFT_Sprzedaz_MojePlyty; handler: ui.wydane_plyty
             }
-            ViewButton { text: "VIDEOS"; icon: "movie"; widget: ui.MenuLEFT_Sprzedaz_MojeVideo; handler: ui.wydane_video }
+            ViewButton {
+                text: "VIDEOS"
+                icon: "movie"
+                widget: ui.MenuLEFT_Sprzedaz_MojeVideo
+                handler: ui.wydane_video
+            }
             Spacer {}
         }
         View { widget: root.panels.MenuRight_Sprzedaz_Realizacja_Plyt }

@@ -9,5 +9,10 @@ Line {
     property alias tone: bar.tone
 
     Bar { id: bar; widget: root.widget; tone: Theme.highlight }
-    Caption { text: root.widget.value + " / " + root.widget.maximum; quiet: true; wrapMode: Text.NoWrap; Layout.fillWidth: false }
+    Caption {
+        text: root.widget.value + " / " + root.widget.maximum
+        quiet: true
+        wrapMode: Text.NoWrap
+        Layout.fillWidth: false
+    }
 }

@@ -61,7 +61,11 @@ Stack {
                 spacing: Theme.tight
 
                 Heading { text: "NO DIRECTOR" }
-                Caption { text: "A director with the right skills makes a better video."; tone: Theme.quiet; single: true }
+                Caption {
+                    text: "A director with the right skills makes a better video."
+                    tone: Theme.quiet
+                    single: true
+                }
                 MonthsBar { widget: ui.videoprogress2 }
             }
             ActionButton { text: "HIRE DIRECTOR"; icon: "person_add"; primary: true; handler: ui.Director }

@@ -8,19 +8,21 @@ Stack {
     readonly property bool idle: !ui.Plyta1Panel.shown && !ui.Video.self.shown && !ui.Tour.self.shown
 
     component Entry: Card {
+        id: entry
+
         default property alias details: details.data
         property alias picture: picture.data
         property alias kind: kind.text
+        readonly property real side: height - 2 * padding
 
         padding: 12
         Layout.fillHeight: true
         Layout.preferredHeight: 1
+        decoration: Item { id: picture; x: entry.padding; y: entry.padding; width: entry.side; height: entry.side }
         content: Line {
             spacing: Theme.wide
-            Layout.fillHeight: true
-            Layout.maximumHeight: Infinity
+            Layout.leftMargin: entry.side + Theme.wide
 
-            Item { id: picture; Layout.fillHeight: true; Layout.preferredWidth: height }
             Stack {
                 id: details
 
@@ -98,6 +100,12 @@ Stack {
 
         ActionButton { text: "NEW TOUR"; icon: "stadium"; handler: ui.CreateTour; Layout.fillWidth: true }
         ActionButton { text: "NEW VIDEO"; icon: "movie"; handler: ui.open_video_wizard; Layout.fillWidth: true }
-        ActionButton { text: "NEW ALBUM"; icon: "album"; primary: true; handler: ui.open_album_wizard; Layout.fillWidth: true }
+        ActionButton {
+            text: "NEW ALBUM"
+            icon: "album"
+            primary: true
+            handler: ui.open_album_wizard
+            Layout.fillWidth: true
+        }
     }
 }

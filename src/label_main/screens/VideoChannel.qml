@@ -65,7 +65,11 @@ Item {
                 Caption { text: "WIN NEW SUBSCRIBERS"; quiet: true; bold: true }
                 Figure { widget: ui.yt_cost_promote }
                 ActionButton {
-                    text: "PROMOTE"; icon: "campaign"; primary: true; widget: ui.yt_promote; handler: ui.yt_promote_button
+                    text: "PROMOTE"
+                    icon: "campaign"
+                    primary: true
+                    widget: ui.yt_promote
+                    handler: ui.yt_promote_button
                     Layout.fillWidth: true
                 }
             }

@@ -148,7 +148,7 @@ void QV_MenuController::serve_panel_requests() {
   }
   if (take(requests.realizacja_refresh)) redraw_production();
   // The album's panel clears this one, once it has filled itself.
-  if (all.PlytaFinish.create) open(panels.Panel_INFOPLYTA);
+  if (all.PlytaFinish.create) InfoPlytaOn();
   if (take(requests.podpisani_refresh)) {
     wylacz_instiate();
     MY_ARTIST();

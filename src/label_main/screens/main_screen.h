@@ -42,6 +42,7 @@ class QV_MenuController final : public common::FadingController {
   void TourCheck();
   void ShowBoxOffice();
   void ExitBoxOffice();
+  void InfoPlytaOn() { open(panels.Panel_INFOPLYTA); }
   void InfoPlytaOFF();
   void PanelOFF_Artist();
   void new_contract();

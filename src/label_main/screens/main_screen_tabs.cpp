@@ -201,7 +201,6 @@ void QV_MenuController::wydane_video() {
   leave_tabs(engine::kBlack);
   show_sales_view(panels.panel_mojevideo, MenuLEFT_Sprzedaz_MojeVideo, engine::kRed);
   open(panels.MenuRight_Sprzedaz);
-  panels.VideoScrool.set(1);
   game_.requests.SprzedazController.create_mojevideo = true;
 }
 
