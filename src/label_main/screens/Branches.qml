@@ -6,6 +6,7 @@ Dialog {
     id: root
 
     readonly property var landmarks: ["location_city", "castle", "temple_buddhist", "landscape", "surfing"]
+    readonly property var tones: [Theme.gold, Theme.money, Theme.info, Theme.orange, Theme.violet]
 
     title: "WORLDWIDE"
     icon: "public"
@@ -27,11 +28,11 @@ Dialog {
 
                 widget: row.self
                 sunken: true
-                glow: Theme.faded(Theme.festive[index], 0.2)
+                glow: Theme.faded(root.tones[index], 0.2)
                 verticalPadding: 12
 
                 Line {
-                    Badge { icon: root.landmarks[branch.index]; tone: Theme.festive[branch.index] }
+                    Badge { icon: root.landmarks[branch.index]; tone: root.tones[branch.index] }
                     Caption {
                         widget: branch.row.name
                         bold: true
@@ -43,12 +44,12 @@ Dialog {
                         spacing: 2
                         Layout.preferredWidth: 1
 
-                        Heading { widget: branch.row.city; size: Theme.lead; tone: Theme.festive[branch.index] }
+                        Heading { widget: branch.row.city; size: Theme.lead; tone: root.tones[branch.index] }
                         Stars { widget: branch.row.star }
                     }
                     ActionButton {
                         widget: branch.row.improve
-                        icon: selected ? "hourglass_top" : "upgrade"
+                        icon: selected ? "hourglass_top" : "arrow_circle_up"
                         selectedColor: Theme.selection
                         handler: ui.ImproveAction
                         argument: branch.index

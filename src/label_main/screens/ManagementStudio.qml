@@ -38,7 +38,7 @@ Item {
             Card {
                 glow: Theme.faded(ui.PanelHeadQuater.color, 0.7 * ui.PanelHeadQuater.color.a)
                 Layout.fillHeight: true
-                Layout.preferredHeight: 190
+                Layout.preferredHeight: 200
 
                 Line {
                     Picture { source: "technology/officce"; size: 120 }
@@ -60,8 +60,9 @@ Item {
                             Icon { name: "construction"; color: Theme.gold }
                             Heading { widget: ui.HeadquaterOnRebuildText; size: Theme.lead; tone: Theme.gold }
                         }
+                        Caption { widget: ui.showTextObj3; tone: Theme.highlight; bold: true }
                     }
-                    ActionButton { text: "EXPAND"; icon: "upgrade"; primary: true; handler: ui.headquater }
+                    ActionButton { text: "EXPAND"; icon: "arrow_circle_up"; restColor: Theme.selection; handler: ui.headquater }
                 }
             }
             Card {
@@ -112,13 +113,6 @@ Item {
                 }
             }
         }
-    }
-
-    Banner {
-        widget: ui.showTextObj3
-        icon: "apartment"
-
-        Heading { text: ui.showTextObj3.text }
     }
 
     Dialog {

@@ -16,6 +16,8 @@ Item {
             sunken: true
             glow: Theme.faded(Theme.hero, 0.7)
             padding: Theme.wide
+            // Room for most messages, so that the buttons stay in place while paging.
+            Layout.minimumHeight: 260
 
             Line {
                 spacing: Theme.wide
@@ -26,13 +28,7 @@ Item {
 
                     Caption { widget: ui.tura; quiet: true }
                     Figure { widget: ui.m_header }
-                    Caption {
-                        widget: ui.m_message
-                        size: Theme.lead
-                        fit: true
-                        verticalAlignment: Text.AlignTop
-                        Layout.preferredHeight: 150
-                    }
+                    Caption { widget: ui.m_message; size: Theme.lead }
                 }
             }
         }

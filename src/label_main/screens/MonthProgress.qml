@@ -35,7 +35,7 @@ Item {
         Stack {
             anchors.centerIn: parent
             width: 1120
-            spacing: Theme.wide
+            spacing: 1.5 * Theme.wide
 
             Line {
                 spacing: 2 * Theme.wide
@@ -43,7 +43,7 @@ Item {
                 LogoRecord { widget: ui.logo; size: 280; rotation: 720 * ui.slider_procent.fraction }
                 Stack {
                     Heading { widget: ui.showTextObjtext; size: Theme.huge }
-                    Caption { widget: ui.cytat; size: Theme.lead; fit: true; Layout.preferredHeight: 120 }
+                    Caption { widget: ui.cytat; size: Theme.title; fit: true; Layout.preferredHeight: 120 }
                     Bar { widget: ui.slider_procent; tone: Theme.accent; implicitHeight: 18 }
                 }
             }
@@ -83,7 +83,7 @@ Item {
 
                 Line {
                     Caption { widget: ui.showTextObjtext_auction2_auction; bold: true }
-                    Chip { widget: ui.showTextObjtext_auction; icon: "schedule"; tone: Theme.violet }
+                    Heading { widget: ui.showTextObjtext_auction; size: Theme.lead; tone: Theme.violet; Layout.fillWidth: false }
                 }
             }
         }
@@ -91,6 +91,7 @@ Item {
 
     Banner {
         widget: ui.showTextObj2A
+        icon: "celebration"
         topMargin: Theme.gap
         confetti: true
 

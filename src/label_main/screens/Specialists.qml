@@ -59,7 +59,7 @@ Item {
         preferredWidth: 880
         actions: [
             Caption { text: "Each level costs one employee point."; quiet: true },
-            ActionButton { text: "IMPROVE"; icon: "upgrade"; primary: true; handler: ui.ImproveEmployer }
+            ActionButton { text: "IMPROVE"; icon: "arrow_circle_up"; primary: true; handler: ui.ImproveEmployer }
         ]
 
         Line {
