@@ -83,7 +83,13 @@ Item {
 
                 Line {
                     Caption { widget: ui.showTextObjtext_auction2_auction; bold: true }
-                    Heading { widget: ui.showTextObjtext_auction; size: Theme.lead; tone: Theme.violet; Layout.fillWidth: false }
+                    Heading {
+                        widget: ui.showTextObjtext_auction
+                        size: Theme.lead
+                        tone: Theme.violet
+                        Layout.fillWidth: false
+                        Layout.preferredWidth: 260
+                    }
                 }
             }
         }
