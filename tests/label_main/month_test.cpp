@@ -4,6 +4,7 @@
 #include "label_core/rules/saves.h"
 #include "label_main/rules/bank.h"
 #include "label_main/rules/month_steps.h"
+#include "stages/label_albums.h"
 #include "support/frames.h"
 #include "support/label_fixture.h"
 
@@ -22,6 +23,13 @@ class Month : public support::LabelFixture {
   void close_inbox() {
     if (inbox.NewRoundMessage.shown()) inbox.MessagePanelOFF();
     support::run_for(scene, 0.5);
+  }
+
+  void bring_video_to_its_last_month(const Plyta& album) {
+    state.video_use = true;
+    state.VideoProduction = new_video(game, album.tracklist[0]);
+    state.VideoProduction->plytaid = album.id;
+    state.VideoProduction->progress = 3;
   }
 
   void play_until(int month) {
@@ -62,10 +70,7 @@ TEST_F(Month, RunsOnceAndEndsAtTheLastTick) {
 TEST_F(Month, PausesForAnAlbumAndThenAVideoButCountsOnce) {
   const PlytaPtr album = game.release.p = add_album();
   game.release.Plyty = {album->id};
-  state.video_use = true;
-  state.VideoProduction = new_video(game, album->tracklist[0]);
-  state.VideoProduction->plytaid = album->id;
-  state.VideoProduction->progress = 3;
+  bring_video_to_its_last_month(*album);
   wytwornia.headquater = 2;
 
   driver.NewRoundAction();
@@ -83,6 +88,16 @@ TEST_F(Month, PausesForAnAlbumAndThenAVideoButCountsOnce) {
   EXPECT_EQ(state.VideoProduction->progress, 4);
   EXPECT_EQ(state.tura, 2);
   EXPECT_EQ(progress.NewRoundCost.get(), " - $40,000");
+}
+
+TEST_F(Month, AlbumAdvancesOnceInAMonthThatAVideoPauses) {
+  bring_video_to_its_last_month(*add_album());
+  const PlytaPtr album = stages::start_album(game);
+  const int stage = album->stan;
+  driver.NewRoundAction();
+  driver.resume_month();
+  EXPECT_EQ(state.tura, 2);
+  EXPECT_EQ(album->stan, stage + 1);
 }
 
 TEST_F(Month, AutosaveHoldsTheMonthBeforeAnyOfItsSteps) {

@@ -34,11 +34,13 @@ Item {
         anchors.fill: parent
         spacing: Theme.gap
 
-        Line {
+        RowLayout {
+            spacing: Theme.gap
+            Layout.preferredHeight: 200
+
             Card {
                 glow: Theme.faded(ui.PanelHeadQuater.color, 0.7 * ui.PanelHeadQuater.color.a)
                 Layout.fillHeight: true
-                Layout.preferredHeight: 200
 
                 Line {
                     Picture { source: "technology/officce"; size: 120 }
@@ -79,6 +81,7 @@ Item {
         }
         RowLayout {
             spacing: Theme.tight
+            Layout.preferredHeight: 296
 
             Repeater {
                 model: ui.employers.length
@@ -99,8 +102,14 @@ Item {
                         argument: place.index + 1
                         padding: Theme.tight
 
+                        Spacer {}
                         SpecialistPortrait { face: place.slot.face; size: 136 }
-                        Stars { widget: place.slot.EmployerStar; size: 22; Layout.alignment: Qt.AlignHCenter }
+                        Item {
+                            implicitHeight: 22
+                            Layout.fillWidth: true
+
+                            Stars { anchors.centerIn: parent; widget: place.slot.EmployerStar; size: parent.height }
+                        }
                         Spacer {}
                     }
                     Card {
