@@ -48,6 +48,11 @@ struct Requests {
   struct {
     bool ParticleFinishPlytaCompilation = false;  // the release panel's count-up has ended
     bool CheckAchiv = false;
+    // The label's feats in last month's charts, kept until the achievement check has seen them.
+    int PlytaFirstType = -1;    // the genre of its album at place 1
+    int SinglesFirstType = -1;  // the type, counted from 1, of its video at place 1
+    bool StreamInFirst10 = false;
+    bool StreamInFirst1 = false;
   } QV_NewRoundontroller;
   struct {
     bool GoToStudio = false;
@@ -130,6 +135,11 @@ struct Requests {
   Create BuyLegendsINFO;
   Create BuyLegends;
   Create GoalManager;
+  Create LevelUp;
+  struct {
+    bool create = false;
+    int index = 0;  // in AchievementsList
+  } AchivmentUnlock;
   struct {
     bool update = false;
   } MarketingController;

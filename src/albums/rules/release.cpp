@@ -4,6 +4,7 @@
 
 #include "albums/rules/album_facts.h"
 #include "albums/rules/draws.h"
+#include "progression/rules/achievements.h"
 
 namespace label {
 namespace {
@@ -187,11 +188,14 @@ void end_reveal(LabelGame& game, const Plyta& album) {
 }
 
 void close_release(LabelGame& game, const std::function<void()>& NewRoundAction) {
+  PlytaToScore(game);
+  CheckAlbumsForAchivment(game);
   if (game.state.SpotifyOpen) add_to_platform(game, *game.state.plyta);
   game.state.plyta = placeholder_album();
   game.release.Plyty.clear();
   NewRoundAction();
   if (game.state.decade == kBaseCampaign && is_first_album(game)) {
+    ShowAchivmentUnlock(game, 0);
     game.label().cash += kFirstAlbumBonus;
   }
 }

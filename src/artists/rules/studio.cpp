@@ -10,7 +10,6 @@ constexpr std::array<int, kDawCount> kDawStars{1, 4, 6, 8, 10, 10};
 // Per label level, by genre.
 constexpr std::array<Money, kGenreCount> kGenreChangeRates{200'000, 200'000, 600'000, 200'000, 500'000, 200'000};
 constexpr int kTopLevel = 10;
-constexpr int kRapQualityGoal = 24;  // the other genres follow
 
 bool pay_with_cash_to_spare(LabelGame& game, Money price) {
   if (game.label().cash <= price) {
@@ -117,7 +116,7 @@ bool improve_genre(LabelGame& game, int genre) {
   ++quality;
   train_engineers(game, genre);
   game.requests.QV_NewRoundontroller.CheckAchiv = true;
-  return check_goal_now(game, kRapQualityGoal + genre - kRap, quality);
+  return check_goal_now(game, kGenreGoals + (genre - kRap), quality);
 }
 
 }  // namespace label

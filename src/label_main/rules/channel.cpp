@@ -3,11 +3,6 @@
 #include <utility>
 
 namespace label {
-namespace {
-
-constexpr int kSubscriberGoal = 13;
-
-}  // namespace
 
 Money promotion_price(const QV_GameManager& state) { return state.yt_subs / 4 + Money{state.wytwornia.level} * 2'000; }
 
@@ -29,15 +24,6 @@ ChannelPromotion buy_channel_promotion(LabelGame& game) {
   game.label().cash -= promotion_price(game.state);
   const Count reach = game.random().between(1'500, 2'499);
   return {.new_ytsubs = game.state.yt_subs / 50 + reach * (game.label().level + 5)};
-}
-
-bool check_subscriber_goal(LabelGame& game) {
-  Goal& goal = game.label().zadanie;
-  if (goal.type != kSubscriberGoal) return false;
-  game.requests.GoalManager.create = true;
-  if (game.state.yt_subs < goal.ilosc || goal.time < 1) return false;
-  goal.completed = true;
-  return true;
 }
 
 }  // namespace label

@@ -26,7 +26,4 @@ struct ChannelPromotion {
 // Takes the price, even when it exceeds the cash.
 ChannelPromotion buy_channel_promotion(LabelGame& game);
 
-// True when the subscribers complete the current goal.
-bool check_subscriber_goal(LabelGame& game);
-
 }  // namespace label

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <array>
+#include <utility>
 
 #include "albums/rules/production.h"
 #include "albums/rules/release.h"
@@ -15,6 +16,9 @@
 #include "label_main/rules/headquarters.h"
 #include "label_main/rules/month_steps.h"
 #include "label_main/rules/taxes.h"
+#include "progression/rules/achievements.h"
+#include "progression/rules/goal_draw.h"
+#include "progression/rules/levels.h"
 
 namespace label {
 namespace {
@@ -63,7 +67,7 @@ QV_NewRoundontroller::QV_NewRoundontroller(LabelGame& game, MainPanels& panels, 
 }
 
 void QV_NewRoundontroller::start() {
-  game_.requests.QV_NewRoundontroller.CheckAchiv = false;
+  game_.requests.QV_NewRoundontroller = {};
   game_.month.VideoAwardsList.clear();
   game_.month.block_tracklist = false;
 
@@ -76,6 +80,7 @@ void QV_NewRoundontroller::start() {
 }
 
 void QV_NewRoundontroller::update() {
+  if (std::exchange(game_.requests.QV_NewRoundontroller.CheckAchiv, false)) AchivmentChecking(game_);
   engine::Slider& gauge = panels_.GoldTimeSlider;
   gauge.set(game_.label().GoldenTime ? gauge.maximum() : game_.label().GoldTimeCurrent);
 }
@@ -143,6 +148,7 @@ void QV_NewRoundontroller::open_new_month() {
   collect_yearly_tax(game_);
   color_particles(panels_.particle, game_.label().level);
   patronage_action(game_);
+  NewLevel(game_);
   if (Headquater(game_)) screens_.progress.announce_headquarters();
   request_refreshes();
   EndRoundAction(game_);
@@ -208,6 +214,7 @@ void QV_NewRoundontroller::end_month() {
   game_.requests.QV_MenuController.realizacja_refresh = true;
   screens_.inbox.MessagePanel();
   screens_.progress.close();
+  GoalsCreateAndReview(game_);
   if (begin_album_ceremony(game_)) open_album_ceremony();
   screens_.inbox.set_message();
   if (video_awards_due(game_)) open_video_awards();

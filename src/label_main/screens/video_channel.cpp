@@ -1,6 +1,7 @@
 #include "label_main/screens/video_channel.h"
 
 #include "label_main/rules/gates.h"
+#include "progression/rules/goal_reached.h"
 
 namespace label {
 
@@ -79,7 +80,7 @@ void VideoChannel::finish_promotion() {
   yt_wypelnij();
   game_.cash_changed();
   game_.requests.WytworniaInfoController.create = true;
-  if (check_subscriber_goal(game_)) panels_.menu.ShowGoalCompleted();
+  if (check_goal_now(game_, kSubscriberGoal, game_.state.yt_subs)) panels_.menu.ShowGoalCompleted();
 }
 
 void VideoChannel::Booster() {
