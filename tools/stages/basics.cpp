@@ -12,7 +12,7 @@ const Stage kNewLabel("new-label", app::GameKind::kLabel, "a base game in its fi
 const Stage kNotices("notices", app::GameKind::kLabel, "the message box and the cash pop-up",
                      [](app::Program& program) {
                        prepare("new-label", program);
-                       program.label.label().cash = -2'500'000;
+                       program.label.label().cash = 2'500'000;
                        program.label.cash_changed();
                        program.label.show_message("You do not have enough money.");
                      });
