@@ -4,6 +4,7 @@
 #include "app/artist_screens.h"
 #include "app/main_screens.h"
 #include "app/menu_screens.h"
+#include "app/market_screens.h"
 #include "app/month_screens.h"
 #include "label_main/screens/notices.h"
 
@@ -15,6 +16,7 @@ void build_main_scene(engine::Scene& scene, label::LabelGame& game) {
   label::QV_NewRoundontroller& month = add_month_screens(scene, game, panels);
   add_artist_screens(scene, game, panels);
   add_album_screens(scene, game, panels, [&month] { month.resume_month(); });
+  add_market_screens(scene, game, panels);
   scene.add<label::CashInfo>(scene.root(), game);
   scene.add<label::InfoPanel>(scene.root(), game);
 }

@@ -106,11 +106,14 @@ void settle_popularity(Plyta& album) {
   if (album.popularity <= 2) album.popularity = 7;
 }
 
+Money promotion_step_price(const Plyta& album) {
+  if (album.stan >= 9) return Money{album.stan} * 50'000;
+  if (album.stan == 8) return 80'000;
+  return album.stan == 7 ? 40'000 : 20'000;
+}
+
 Money promotion_charge(const LabelGame& game, const Plyta& album) {
-  const Money factor = Money{game.label().level} * game.state.preorderpromote;
-  if (album.stan >= 9) return factor * album.stan * 50'000;
-  if (album.stan == 8) return factor * 80'000;
-  return factor * (album.stan == 7 ? 40'000 : 20'000);
+  return promotion_step_price(album) * game.label().level * game.state.preorderpromote;
 }
 
 void note_preorder_promotion(LabelGame& game) {

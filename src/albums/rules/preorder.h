@@ -28,6 +28,8 @@ void sell_preorders(LabelGame& game, Plyta& album);
 // Brings a popularity that has left the scale back onto it.
 void settle_popularity(Plyta& album);
 
+// The price of the album's next promotion, for each level of the label.
+Money promotion_step_price(const Plyta& album);
 // What a promotion of the album is charged at its end.
 Money promotion_charge(const LabelGame& game, const Plyta& album);
 // Notes, as a promotion of the album in production is asked for, whether it will make the next one dearer.

@@ -13,6 +13,7 @@ OwnVideos::OwnVideos(LabelGame& game) : Controller("OwnVideos"), game_(game) {
 void OwnVideos::draw() {
   const std::vector<VideoPtr>& videos = game_.label().Video;
   VideoOFF();
+  VideoScrool.set(1);
   for (int index = 0; index < cards.size() && index < std::ssize(videos); ++index) draw_card(index, *videos.at(index));
 }
 

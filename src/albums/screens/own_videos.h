@@ -25,7 +25,7 @@ class OwnVideos final : public engine::Controller {
   void open_video(int index);
 
   engine::Array<VideoCard> cards{this, "cards", 12};
-  engine::Scrollbar scrool{this, "scrool"};
+  engine::Scrollbar VideoScrool{this, "VideoScrool"};
 
  private:
   void VideoOFF();

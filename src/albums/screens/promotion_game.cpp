@@ -24,8 +24,6 @@ void light(engine::Widget& lamp, const engine::Slider& aim) {
 
 PromoteAlbum::PromoteAlbum(LabelGame& game, MainPanels& panels)
     : FadingController("PromotionGame"), game_(game), panels_(panels) {
-  panels.PromoteAlbumMethod.connect([this] { launch(game_.requests.PlytaFinish.id); });
-  panels.PromoteAlbumMethod2.connect([this] { launch(game_.state.plyta->id); });
   bind("add1", &PromoteAlbum::add1);
   bind("add2", &PromoteAlbum::add2);
 }

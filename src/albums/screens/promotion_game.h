@@ -14,6 +14,10 @@ class PromoteAlbum final : public common::FadingController {
 
   PromoteAlbum(LabelGame& game, MainPanels& panels);
 
+  // Launch it for the album on the released-album screen, and for the one in production.
+  void PromoteAlbumMethod() { launch(game_.requests.PlytaFinish.id); }
+  void PromoteAlbumMethod2() { launch(game_.state.plyta->id); }
+
   // The two push controls.
   void add1();
   void add2();

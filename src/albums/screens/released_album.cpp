@@ -10,10 +10,10 @@
 
 namespace label {
 
-PlytaFinish::PlytaFinish(LabelGame& game, MainPanels& panels) : FadingController("ReleasedAlbum"), game_(game) {
+PlytaFinish::PlytaFinish(LabelGame& game, MainPanels& panels, PromoteAlbum& promotion) : FadingController("ReleasedAlbum"), game_(game) {
   promotecost.set("PROMOTE");
   bind("AddAwardss", &PlytaFinish::AddAwardss);
-  bind("PromoteAlbumMethod", [&panels] { panels.PromoteAlbumMethod(); });
+  bind("PromoteAlbumMethod", [&promotion] { promotion.PromoteAlbumMethod(); });
   bind("InfoPlytaOFF", [&panels] { panels.menu.InfoPlytaOFF(); });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "albums/screens/promotion_game.h"
 #include "albums/screens/quality_rings.h"
 #include "common/fading_controller.h"
 #include "label_core/label_game.h"
@@ -11,7 +12,7 @@ namespace label {
 // One of the label's albums in full, with the ways to its promotion and to the awards.
 class PlytaFinish final : public common::FadingController {
  public:
-  PlytaFinish(LabelGame& game, MainPanels& panels);
+  PlytaFinish(LabelGame& game, MainPanels& panels, PromoteAlbum& promotion);
 
   void AddAwardss();
 

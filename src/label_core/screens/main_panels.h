@@ -93,6 +93,8 @@ struct MainPanels : engine::Group {
   Panel panel_mojevideo{this, "panel_mojevideo", kHidden};                                // released videos
   Opener open_album_wizard;
   Opener open_video_wizard;
+  Opener ShowNewSocialMedia;  // opens NewSocialMedia, if there is room for a department
+  Opener ExitNewSocialMedia;
 
   // The CEO's side panel, about 420 x 720. What it hosts stays active while it is slid away.
   engine::SidePanel side_panel{this, "side_panel"};
@@ -106,6 +108,8 @@ struct MainPanels : engine::Group {
   Panel PromoteAlbumPanel{this, "PromoteAlbumPanel", kHidden};
   Panel Panel_ARTIST_INFO{this, "Panel_ARTIST_INFO", kHidden};  // a signed artist
   Panel VideoPanel{this, "VideoPanel", kHidden};                // a released video
+  Panel NewVideoObject{this, "NewVideoObject", kHidden};  // the video wizard
+  Panel NewSocialMedia{this, "NewSocialMedia", kHidden};  // the choice of a new marketing department
   Panel DirectorSelect{this, "DirectorSelect", kHidden};
   Panel NewTourObj{this, "NewTourObj", kHidden};
   Panel TourPanel{this, "TourPanel", kHidden};    // the running tour

@@ -42,7 +42,7 @@ Item {
             "DirectorSelect", "NewTourObj", "TourPanel", "PersonalUP", "BoxOfficeObject", "AuctionsPanel", "Bank",
             "worldwide", "pop_levelstudio", "StatsPanel", "ExitPanel", "savepanel", "popups", "month_layer",
             "plytatracklist", "Panel_PlytaCompilation", "AwardWin", "VideoAwards", "BuyLegendsINFOpanel", "BuyLegend",
-            "CampaingsUnlock", "topmost"
+            "CampaingsUnlock", "NewVideoObject", "NewSocialMedia", "topmost"
         ]
 
         Slot {

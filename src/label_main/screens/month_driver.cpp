@@ -8,6 +8,8 @@
 #include "albums/rules/production.h"
 #include "albums/rules/release.h"
 #include "albums/rules/sales.h"
+#include "albums/rules/charts.h"
+#include "albums/rules/streaming.h"
 #include "artists/rules/contracts.h"
 #include "artists/rules/tours.h"
 #include "label_core/rules/saves.h"
@@ -124,6 +126,7 @@ void QV_NewRoundontroller::step_to_progress() {
 
 // These steps see the number of the month that the player has just ended.
 void QV_NewRoundontroller::close_old_month() {
+  pay_out_streaming();
   DepositMoney(game_);
   screens_.ticker.clear();
   screens_.progress.show_running_cost(pay_running_costs(game_));
@@ -158,6 +161,11 @@ void QV_NewRoundontroller::open_new_month() {
   warn_of_yearly_tax(game_);
 }
 
+void QV_NewRoundontroller::pay_out_streaming() {
+  if (!game_.state.SpotifyOpen) return;
+  if (const std::optional<Money> paid = SpotifyPayment(game_)) screens_.payout.announce(*paid);
+}
+
 void QV_NewRoundontroller::run_legend_auction() {
   if (offer_legend(game_)) {
     panels_.BuyLegendsINFOpanel.show();
@@ -189,9 +197,14 @@ void QV_NewRoundontroller::Slider_Dodaj() {
   if (bar.rounded() >= kMonthEndsAt) end_month();
 }
 
-void QV_NewRoundontroller::reset_charts() { switch_tutorial_off(); }
+void QV_NewRoundontroller::reset_charts() {
+  BoxOfficeBefore(game_);
+  if (game_.state.SpotifyOpen) StreamAction(game_);
+  switch_tutorial_off();
+}
 
 void QV_NewRoundontroller::rebuild_charts() {
+  BoxOfficeAction(game_);
   if (game_.month.AuctionsOpen && game_.auctions.AuctionList.size() < 2) game_.auctions.Selected = -2;
   log(fmt::format("$$##1. :AUCTION SELECTED: {}", game_.auctions.Selected));
   log(fmt::format("$$##1. :AUCTION SELECTED COUNT: {}", game_.auctions.AuctionList.size()));
@@ -219,6 +232,7 @@ void QV_NewRoundontroller::end_month() {
   screens_.inbox.set_message();
   if (video_awards_due(game_)) open_video_awards();
   ++game_.month.awardcount;
+  if (game_.state.SpotifyOpen) CheckTopsStreamsToScore(game_);
   reset_month_ledger();
   // With news, these two wait until the inbox is closed.
   if (game_.state.Messages.empty()) {

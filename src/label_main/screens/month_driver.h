@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "albums/screens/streaming_payout.h"
 #include "common/fading_controller.h"
 #include "label_core/label_game.h"
 #include "label_core/screens/main_panels.h"
@@ -18,6 +19,7 @@ struct MonthScreens {
   Inbox& inbox;
   EditionOffer& edition;
   ChartTicker& ticker;
+  StreamingPayout& payout;
 };
 
 // The month driver, behind the next-month button. A month is the month step, which a finished album and a finished
@@ -46,6 +48,7 @@ class QV_NewRoundontroller final : public common::FadingController {
   void step_to_progress();
   void close_old_month();
   void open_new_month();
+  void pay_out_streaming();
   void run_legend_auction();
   void request_refreshes();
 
