@@ -1,0 +1,28 @@
+import QtQuick
+import QtQuick.Layouts
+import Tunecrest.Kit
+
+RowList {
+    widget: ui.list
+    emptyIcon: "library_music"
+    emptyText: "No albums yet. Start one under PRODUCTION."
+
+    ListRow {
+        padding: Theme.tight
+        glow: Theme.faded(Theme.toned(cell.background.color), 0.22)
+
+        AlbumCover { cover: cell.cover; size: 104 }
+        Stack {
+            spacing: 6
+
+            Heading { widget: cell.heading; size: Theme.lead }
+            Stars { widget: cell.star; size: 24 }
+            Caption { widget: cell.sales; quiet: true; single: true }
+        }
+        Badge { widget: cell.PromotedIcon; icon: "campaign"; tone: Theme.orange; size: 48 }
+        CertificationDisc { widget: cell.GoldCd; color: Theme.gold }
+        CertificationDisc { widget: cell.PlatinumCd; color: Theme.silver }
+        CertificationDisc { widget: cell.DiamondCd; color: Theme.ice }
+        Icon { name: "chevron_right"; color: Theme.quiet }
+    }
+}

@@ -1,0 +1,68 @@
+import QtQuick
+import QtQuick.Layouts
+import Tunecrest.Kit
+
+Item {
+    id: root
+
+    component VideoCard: Card {
+        id: card
+
+        required property int index
+        required property var modelData
+
+        widget: modelData.self
+        handler: ui.open_video
+        argument: index
+        padding: 10
+        spacing: 4
+        Layout.fillWidth: false
+        Layout.preferredWidth: Math.floor((root.width - 10 - 2 * Theme.tight) / 3)
+
+        Cover {
+            widget: card.modelData.background
+            size: 160
+            Layout.fillWidth: true
+
+            Rectangle { anchors.fill: parent; radius: parent.radius; color: Theme.faded(Theme.ink, 0.3) }
+            CoverText { widget: card.modelData.artist; x: 12; y: 10; width: parent.width - 72; height: 32; size: 22 }
+            CoverText {
+                widget: card.modelData.title
+                x: 12
+                y: parent.height - height - 10
+                width: parent.width - 24
+                height: 44
+                verticalAlignment: Text.AlignBottom
+            }
+            Icon { anchors.centerIn: parent; name: "play_circle_filled"; size: 56; opacity: 0.85 }
+            Badge {
+                widget: card.modelData.PromotedIcon; icon: "campaign"; tone: Theme.orange; color: Theme.ink; size: 40
+                x: parent.width - width - Theme.tight
+                y: Theme.tight
+            }
+        }
+        Caption { widget: card.modelData.heading; size: Theme.small; bold: true; fit: true; Layout.preferredHeight: 46 }
+        Caption { widget: card.modelData.views; size: Theme.small; tone: Theme.info; single: true }
+    }
+
+    Scroller {
+        anchors.fill: parent
+        scrollbar: ui.VideoScrool
+
+        GridLayout {
+            columns: 3
+            rowSpacing: Theme.tight
+            columnSpacing: Theme.tight
+            Layout.fillWidth: false
+
+            Repeater { model: ui.cards; VideoCard {} }
+        }
+    }
+    EmptyNote {
+        anchors.centerIn: parent
+        width: 520
+        visible: !ui.cards[0].self.shown
+        icon: "movie"
+        text: "No music videos yet. Start one under PRODUCTION."
+    }
+}
