@@ -1,5 +1,6 @@
 #include "app/market_screens.h"
 
+#include "albums/screens/album_in_production.h"
 #include "albums/screens/award_ceremony.h"
 #include "albums/screens/award_submission.h"
 #include "albums/screens/chart_screen.h"
@@ -17,6 +18,9 @@ void add_market_screens(engine::Scene& scene, label::LabelGame& game, label::Mai
   scene.add<label::GenreSales>(panels.genre_sales, game, streaming);
 
   auto& promotion = scene.add<label::PromoteAlbum>(panels.PromoteAlbumPanel, game, panels);
+  if (auto* production = scene.find<label::PlytaInProduction>()) {
+    production->PromoteAlbumMethod2.connect([&promotion] { promotion.PromoteAlbumMethod2(); });
+  }
   auto& album = scene.add<label::PlytaFinish>(panels.Panel_INFOPLYTA, game, panels, promotion);
   scene.add<label::AddAwards>(album.AddAward, game, album.AddAward);
   scene.add<label::AwardsWin>(panels.AwardWin, game, panels);

@@ -7,6 +7,7 @@
 namespace app {
 
 // Adds the screens of an album's life after its release: sales, promotion, charts, streaming and awards.
+// Comes after the album screens, whose album in production it lets the player promote.
 void add_market_screens(engine::Scene& scene, label::LabelGame& game, label::MainPanels& panels);
 
 }  // namespace app
