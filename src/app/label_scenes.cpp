@@ -3,8 +3,8 @@
 #include "app/album_screens.h"
 #include "app/artist_screens.h"
 #include "app/main_screens.h"
-#include "app/menu_screens.h"
 #include "app/market_screens.h"
+#include "app/menu_screens.h"
 #include "app/month_screens.h"
 #include "label_main/screens/notices.h"
 

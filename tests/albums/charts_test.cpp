@@ -26,7 +26,9 @@ class Charts : public support::LabelFixture {
     return market;
   }
 
-  static auto old_entries(const MarketList& market) { return std::ranges::count(market, "Old: Hit", &PlytaSprzedaz::name); }
+  static auto old_entries(const MarketList& market) {
+    return std::ranges::count(market, "Old: Hit", &PlytaSprzedaz::name);
+  }
   static auto own_entries(const MarketList& market) { return std::ranges::count(market, true, &PlytaSprzedaz::MyCD); }
 
   TrackPtr stream(int months, Count potential = 100) {
@@ -60,8 +62,12 @@ TEST_F(Charts, AnOwnAlbumCarriesItsWholeYearIntoTheNominees) {
 }
 
 TEST_F(Charts, TheYearTurnPrunesTheLongestEnded) {
-  for (const auto& [entries, albums_left, streams_left] :
-       {std::tuple{50, 50, 50}, {51, 31, 31}, {171, 51, 51}, {521, 101, 401}, {1'200, 780, 1'080}, {1'300, 180, 1'180}}) {
+  for (const auto& [entries, albums_left, streams_left] : {std::tuple{50, 50, 50},
+                                                           {51, 31, 31},
+                                                           {171, 51, 51},
+                                                           {521, 101, 401},
+                                                           {1'200, 780, 1'080},
+                                                           {1'300, 180, 1'180}}) {
     game.month.BoxOffice = game.month.StreamsBoxOffice = quiet_market(entries);
     game.month.BoxOffice.front().ToEnd = 0;
     game.month.BoxOffice.front().name = "Just: Ended";
@@ -76,6 +82,7 @@ TEST_F(Charts, OwnEntriesNeedToBeRecentOrBigEnough) {
   const TrackPtr track = stream(10);
   const VideoPtr video = wytwornia.Video.emplace_back(new_video(game, track));
   video->release_date = -11;
+  video->ViewsInThisYear = 0;
   const auto own = [&](int month, Count views, std::uint64_t streams) {
     state.tura = month;
     video->LastRoundViews = views;
@@ -112,8 +119,15 @@ constexpr std::int64_t kHighest = std::numeric_limits<std::int64_t>::max();
 TEST_F(Streaming, EachBandHasItsBaseAndBudgetDraw) {
   account.Budget = 1'000;
   // The highest count is the base, plus the top of the budget draw, less one.
-  for (const auto& [months, highest] : {std::pair{5, 49}, {6, 30'048}, {11, 42'998}, {21, 43'998}, {31, 50'004'998},
-                                        {36, 65'006'998}, {41, 90'011'998}, {46, 100'014'998}, {49, 120'024'998}}) {
+  for (const auto& [months, highest] : {std::pair{5, 49},
+                                        {6, 30'048},
+                                        {11, 42'998},
+                                        {21, 43'998},
+                                        {31, 50'004'998},
+                                        {36, 65'006'998},
+                                        {41, 90'011'998},
+                                        {46, 100'014'998},
+                                        {49, 120'024'998}}) {
     random.script({kHighest, kHighest});
     EXPECT_EQ(StreamNowCount(game, months, 100), highest) << months;
   }
@@ -142,8 +156,8 @@ TEST_F(Streaming, AMonthCarriesAShareFromTrackToTrack) {
   EXPECT_EQ(account.followers, 8'000 + 8'533);
   EXPECT_EQ(account.LastRoundListeners, 2);
   EXPECT_EQ(account.listeners, 2'880'000);
-  EXPECT_THAT(state.CurrentYearMyStreams, ElementsAre(Field(&AlbumSold::sold, "72M"), Field(&AlbumSold::New, true),
-                                                      Field(&AlbumSold::sold, "0")));
+  EXPECT_THAT(state.CurrentYearMyStreams,
+              ElementsAre(Field(&AlbumSold::sold, "72M"), Field(&AlbumSold::New, true), Field(&AlbumSold::sold, "0")));
   EXPECT_EQ(state.AllStreams.front().name, "Ada: Song");
   EXPECT_EQ(state.StreamList.front(), ended);
 }
@@ -158,7 +172,8 @@ TEST_F(Streaming, PaysEveryTenMonthsUnlessTheEarningsAreTiny) {
   EXPECT_FALSE(SpotifyPayment(game));
   state.tura = 59;
   EXPECT_EQ(SpotifyPayment(game), 1'001);
-  EXPECT_EQ(std::tie(wytwornia.cash, game.month.income, account.Earnings, account.PaymentDate), std::tuple(1'001, 1'001, 0, 70));
+  EXPECT_EQ(std::tie(wytwornia.cash, game.month.income, account.Earnings, account.PaymentDate),
+            std::tuple(1'001, 1'001, 0, 70));
 }
 
 TEST_F(Streaming, OnlyTheFirstTwentyPlacesScore) {

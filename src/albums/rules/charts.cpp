@@ -32,7 +32,8 @@ TopList build_chart(const LabelGame& game, MarketList& market, Figure PlytaSprze
   rank_by(market, figure);
   TopList chart;
   for (const PlytaSprzedaz& entry : first_places(market, kChartPlaces)) {
-    chart.push_back({.name = entry.name, .sold = game.numbers.money_conversion(entry.*figure, style), .MyCD = entry.MyCD});
+    chart.push_back(
+        {.name = entry.name, .sold = game.numbers.money_conversion(entry.*figure, style), .MyCD = entry.MyCD});
   }
   return chart;
 }
@@ -119,7 +120,8 @@ void enter_own_videos(LabelGame& game) {
     video->LastRoundPosition = kUnplaced;
     if (video->LastRoundViews <= 10'000 || game.state.tura - video->release_date > 28) continue;
     video->ViewsInThisYear += video->LastRoundViews;
-    PlytaSprzedaz& entry = add_own_entry(game.month.SinglesBoxOffice, track_heading(*video->track), video->LastRoundViews);
+    PlytaSprzedaz& entry =
+        add_own_entry(game.month.SinglesBoxOffice, track_heading(*video->track), video->LastRoundViews);
     entry.video = video;
     entry.AllSold = video->ViewsInThisYear;
   }
@@ -184,7 +186,8 @@ void add_competitor_single(LabelGame& game) {
   const int views = random.below(900'000, 5'500'000);
   const PlytaSprzedaz& single =
       game.month.SinglesBoxOffice.emplace_back(competitor_single(game, views, random.between(11, 16)));
-  const int streams = game.label().level >= 9 ? random.below(11 * views, 22 * views) : random.below(7 * views, 15 * views);
+  const int streams =
+      game.label().level >= 9 ? random.below(11 * views, 22 * views) : random.below(7 * views, 15 * views);
   game.month.StreamsBoxOffice.push_back(competitor_stream(single.name, streams, random.between(7, 14)));
 }
 

@@ -7,6 +7,11 @@ Overlay {
 
     readonly property bool won: ui.WinnerText.text !== ""
 
+    component Gilt: Gradient {
+        GradientStop { position: 0; color: Theme.mix(Theme.gold, Theme.paper, 0.55) }
+        GradientStop { position: 0.4; color: Theme.gold }
+        GradientStop { position: 1; color: Theme.mix(Theme.orange, Theme.ink, 0.2) }
+    }
     component Nominee: Card {
         id: nominee
 
@@ -97,11 +102,7 @@ Overlay {
                         width: 384
                         height: 384
                         radius: Theme.radius
-                        gradient: Gradient {
-                            GradientStop { position: 0; color: Theme.mix(Theme.gold, Theme.paper, 0.55) }
-                            GradientStop { position: 0.4; color: Theme.gold }
-                            GradientStop { position: 1; color: Theme.mix(Theme.orange, Theme.ink, 0.3) }
-                        }
+                        gradient: Gilt {}
 
                         AlbumCover { anchors.centerIn: parent; cover: ui.cover; size: 370 }
                     }
@@ -111,7 +112,7 @@ Overlay {
                         width: 104
                         height: 104
                         radius: 52
-                        gradient: frame.gradient
+                        gradient: Gilt {}
                         border.color: Theme.ink
                         border.width: 4
 
@@ -124,7 +125,7 @@ Overlay {
                     visible: root.won
                     implicitHeight: 84
                     radius: Theme.radius
-                    gradient: frame.gradient
+                    gradient: Gilt {}
                     Layout.fillWidth: true
 
                     Heading { anchors.fill: parent; widget: ui.WinnerText; size: Theme.lead; tone: Theme.ink; centered: true }

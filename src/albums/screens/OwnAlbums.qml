@@ -17,12 +17,24 @@ RowList {
 
             Heading { widget: cell.heading; size: Theme.lead }
             Stars { widget: cell.star; size: 24 }
-            Caption { widget: cell.sales; quiet: true; single: true }
         }
         Badge { widget: cell.PromotedIcon; icon: "campaign"; tone: Theme.orange; size: 48 }
         CertificationDisc { widget: cell.GoldCd; color: Theme.gold }
         CertificationDisc { widget: cell.PlatinumCd; color: Theme.silver }
         CertificationDisc { widget: cell.DiamondCd; color: Theme.ice }
+        // The caption's first line is the total, and the rest is about last month.
+        Stack {
+            id: sales
+
+            readonly property var lines: cell.sales.text.split("\n")
+
+            spacing: 0
+            Layout.fillWidth: false
+            Layout.preferredWidth: 170
+
+            Heading { text: sales.lines[0]; horizontalAlignment: Text.AlignRight }
+            Caption { text: sales.lines.slice(1).join("\n"); visible: text !== ""; quiet: true; horizontalAlignment: Text.AlignRight }
+        }
         Icon { name: "chevron_right"; color: Theme.quiet }
     }
 }

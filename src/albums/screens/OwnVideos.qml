@@ -17,6 +17,7 @@ Item {
         padding: 10
         spacing: 4
         Layout.fillWidth: false
+        Layout.fillHeight: true
         Layout.preferredWidth: Math.floor((root.width - 10 - 2 * Theme.tight) / 3)
 
         Cover {
@@ -41,7 +42,7 @@ Item {
                 y: Theme.tight
             }
         }
-        Caption { widget: card.modelData.heading; size: Theme.small; bold: true; fit: true; Layout.preferredHeight: 46 }
+        Caption { widget: card.modelData.heading; size: Theme.small; bold: true; verticalAlignment: Text.AlignTop; Layout.fillHeight: true }
         Caption { widget: card.modelData.views; size: Theme.small; tone: Theme.info; single: true }
     }
 

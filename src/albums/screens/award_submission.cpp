@@ -19,7 +19,8 @@ constexpr std::array<std::string_view, kAwardCount> kDescriptions{
 
     "A glittering live show with a taste for surprises. The best-rated albums of the year are all on the list, but "
     "the fans have the last word, and they have never once crowned the critics' favourite. Front-runners fall away as "
-    "the votes come in, so a strong record just behind the leaders often has the best seat in the house. Millions watch "
+    "the votes come in, so a strong record just behind the leaders often has the best seat in the house. Millions "
+    "watch "
     "the envelope being opened, and the winner can count on a full year of queues in the record shops.",
 
     "The highest honour in recorded music, given by musicians, producers and engineers to the finest work of their "

@@ -15,11 +15,17 @@ struct MarketPage {
 
 using State = QV_GameManager;
 constexpr std::array<MarketPage, 3> kPages{{
-    {"SOLD", {0, 0, 0}, {255, 0, 0, 193},
+    {"SOLD",
+     {0, 0, 0},
+     {255, 0, 0, 193},
      {&State::LastRoundAlbumSold, &State::CurrentYearAlbumSold, &State::LastYearAlbumSold}},
-    {"VIEWS", {70, 0, 114}, {0, 0, 0, 111},
+    {"VIEWS",
+     {70, 0, 114},
+     {0, 0, 0, 111},
      {&State::LastRoundSinglesViews, &State::CurrentYearSinglesViews, &State::LastYearSinglesViews}},
-    {"STREAMS", {100, 0, 45}, {0, 24, 79, 173},
+    {"STREAMS",
+     {100, 0, 45},
+     {0, 24, 79, 173},
      {&State::LastRoundStreamsSold, &State::CurrentYearStreamsSold, &State::LastYearStreamsSold}},
 }};
 

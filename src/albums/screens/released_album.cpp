@@ -10,7 +10,8 @@
 
 namespace label {
 
-PlytaFinish::PlytaFinish(LabelGame& game, MainPanels& panels, PromoteAlbum& promotion) : FadingController("ReleasedAlbum"), game_(game) {
+PlytaFinish::PlytaFinish(LabelGame& game, MainPanels& panels, PromoteAlbum& promotion)
+    : FadingController("ReleasedAlbum"), game_(game) {
   promotecost.set("PROMOTE");
   bind("AddAwardss", &PlytaFinish::AddAwardss);
   bind("PromoteAlbumMethod", [&promotion] { promotion.PromoteAlbumMethod(); });
@@ -50,7 +51,8 @@ void PlytaFinish::PanelON(Plyta& album) {
 
 void PlytaFinish::show_sales(const Plyta& album) {
   const bool released = album.release_date != 0;
-  sprzedanych.set(amount(album.sprzedanych) + (album.PreorderSold > 100 ? "\n(" + amount(album.PreorderSold) + ")" : ""));
+  sprzedanych.set(amount(album.sprzedanych) +
+                  (album.PreorderSold > 100 ? "\n(" + amount(album.PreorderSold) + ")" : ""));
   release_date.set(released ? fmt::format("ROUND: {}", album.release_date) : "ROUND: N/A");
   profit.set(released ? amount(album.dochod - album.othercost - album.marketing_koszt) : "N/A");
 }

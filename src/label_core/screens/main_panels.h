@@ -108,8 +108,8 @@ struct MainPanels : engine::Group {
   Panel PromoteAlbumPanel{this, "PromoteAlbumPanel", kHidden};
   Panel Panel_ARTIST_INFO{this, "Panel_ARTIST_INFO", kHidden};  // a signed artist
   Panel VideoPanel{this, "VideoPanel", kHidden};                // a released video
-  Panel NewVideoObject{this, "NewVideoObject", kHidden};  // the video wizard
-  Panel NewSocialMedia{this, "NewSocialMedia", kHidden};  // the choice of a new marketing department
+  Panel NewVideoObject{this, "NewVideoObject", kHidden};        // the video wizard
+  Panel NewSocialMedia{this, "NewSocialMedia", kHidden};        // the choice of a new marketing department
   Panel DirectorSelect{this, "DirectorSelect", kHidden};
   Panel NewTourObj{this, "NewTourObj", kHidden};
   Panel TourPanel{this, "TourPanel", kHidden};    // the running tour

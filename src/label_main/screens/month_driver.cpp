@@ -5,10 +5,10 @@
 #include <array>
 #include <utility>
 
+#include "albums/rules/charts.h"
 #include "albums/rules/production.h"
 #include "albums/rules/release.h"
 #include "albums/rules/sales.h"
-#include "albums/rules/charts.h"
 #include "albums/rules/streaming.h"
 #include "artists/rules/contracts.h"
 #include "artists/rules/tours.h"
