@@ -20,7 +20,7 @@ label::QV_NewRoundontroller& add_month_screens(engine::Scene& scene, label::Labe
       .inbox = scene.add<label::Inbox>(panels.month_layer, game, panels.topmost),
       .edition = scene.add<label::EditionOffer>(panels.month_layer, game),
       .ticker = scene.add<label::ChartTicker>(panels.ticker, game),
-      .payout = scene.add<label::StreamingPayout>(panels.topmost, game),
+      .payout = scene.add<label::StreamingPayout>(panels.month_layer, game),
   };
   return scene.add<label::QV_NewRoundontroller>(panels.next_round, game, panels, screens);
 }

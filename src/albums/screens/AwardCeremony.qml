@@ -122,11 +122,12 @@ Overlay {
                 Stars { widget: ui.quality; size: 32; Layout.alignment: Qt.AlignHCenter }
                 Heading { widget: ui.sprzedanych; centered: true }
                 Rectangle {
-                    visible: root.won
+                    opacity: root.won ? 1 : 0
                     implicitHeight: 84
                     radius: Theme.radius
                     gradient: Gilt {}
                     Layout.fillWidth: true
+                    Layout.topMargin: Theme.gap
 
                     Heading { anchors.fill: parent; widget: ui.WinnerText; size: Theme.lead; tone: Theme.ink; centered: true }
                 }

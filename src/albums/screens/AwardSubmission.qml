@@ -38,7 +38,7 @@ Dialog {
                     Badge { icon: "emoji_events"; tone: Theme.gold; size: 96 }
                     Figure { widget: ui.AwardName; tone: Theme.gold }
                 }
-                Caption { widget: ui.AwardDesc; verticalAlignment: Text.AlignTop; lineHeight: 1.15; Layout.fillHeight: true }
+                Caption { widget: ui.AwardDesc; size: Theme.lead; fit: true; verticalAlignment: Text.AlignTop; Layout.fillHeight: true }
             }
             Line {
                 Layout.preferredHeight: Theme.touch

@@ -89,6 +89,7 @@ Dialog {
                 Layout.fillHeight: true
 
                 Line {
+                    spacing: Theme.wide
                     Layout.fillHeight: true
 
                     Stack {
@@ -99,7 +100,7 @@ Dialog {
                         Bar { fraction: Math.min(1, Number(ui.popularityplyta.text) / 100); tone: Theme.orange }
                     }
                     Dial {
-                        widget: ui.BonusSlider; size: 150; tone: Theme.money; caption: "HITS TO BONUS"
+                        widget: ui.BonusSlider; size: 190; tone: Theme.money; caption: "HITS TO BONUS"
                         text: widget.value + " / " + widget.maximum
                     }
                 }

@@ -5,7 +5,7 @@ import Tunecrest.Kit
 Item {
     Dialog {
         preferredWidth: 1160
-        titleWidget: ui.cover.cover_title
+        title: ui.cover.cover_title.text
         icon: "album"
         closeHandler: ui.InfoPlytaOFF
         actions: [

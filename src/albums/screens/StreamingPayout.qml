@@ -16,13 +16,6 @@ Item {
         topMargin: Theme.gap
 
         Figure { widget: ui.CashPlusText; tone: Theme.money }
-    }
-    Banner {
-        widget: ui.StreamingPaymentMessage
-        icon: "graphic_eq"
-        tone: Theme.money
-        topMargin: 112
-
-        Heading { text: "STREAMING PAYMENT" }
+        Caption { text: "STREAMING PAYMENT"; bold: true; single: true; opacity: ui.StreamingPaymentMessage.shown ? 1 : 0 }
     }
 }

@@ -96,8 +96,8 @@ Item {
                             Stack {
                                 spacing: Theme.tight
 
-                                Heading { widget: ui.cover.cover_title }
-                                Stars { widget: ui.star }
+                                Heading { text: ui.cover.cover_title.text }
+                                Stars { widget: ui.star; Layout.fillWidth: true }
                                 Caption { widget: ui.release_date; quiet: true }
                                 Caption { widget: ui.TracksStreamsText; bold: true; single: true }
                             }

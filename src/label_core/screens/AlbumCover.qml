@@ -12,6 +12,8 @@ Cover {
     widget: cover.cover_background
     visible: cover.self.shown
 
+    // Some tints are translucent, and nothing behind the cover may show through.
+    Rectangle { z: -1; anchors.fill: parent; radius: root.radius; color: Theme.card }
     // Keeps pale lettering readable on a pale picture.
     Rectangle {
         anchors.fill: parent
