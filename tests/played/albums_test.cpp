@@ -71,12 +71,19 @@ TEST(Albums, APreorderRunsFourMonths) {
                  doubletap "500k$"
                  wait 1
                  expect "PRE-ORDER: 0"
-                 expect "PROMOTE (60k$) "
-                 escape
-                 wait 1)play");
+                 expect "PROMOTE (60k$)")play");
   const label::Plyta& album = *player.label().state.plyta;
   EXPECT_EQ(player.label().label().cash, 1'500'000);
   EXPECT_EQ(album.popularity, 75);
+
+  player.play(R"play(tap promote
+                     wait 11
+                     tap "PROMOTE (240k$)"
+                     wait 11
+                     escape
+                     wait 1)play");
+  EXPECT_EQ(player.label().label().cash, 1'200'000);
+  EXPECT_EQ(album.TO_END_SALE, -5);
 
   play_months(player, 4);
   player.expect("RATING");
