@@ -105,6 +105,9 @@ struct Requests {
   struct {
     bool assign_person = false;
   } select_person;
+  struct {
+    bool show_hide_popup = false;
+  } popup;  // the staff-assignment pop-up
   Popup boxoffice_controller;
   struct {
     bool back_year1 = false;

@@ -8,7 +8,7 @@
 
 #include "driver/inspection.h"
 #include "engine/strings.h"
-#include "frontend/bridge/widget_proxy.h"
+#include "frontend/bridge/bridge.h"
 #include "frontend/item_search.h"
 
 namespace driver {
@@ -86,6 +86,7 @@ void scroll_to(const QQuickItem& item) {
 
 void reveal_row(QQuickItem& list, int row) {
   QMetaObject::invokeMethod(&list, "reveal", Q_ARG(int, row));
+  proxy_in(list, "widget")->bridge().sync();  // a reused cell still shows its last row
   // Until the rows are at rest: a text's height follows the width that the pass before gave it.
   for (int pass = 0; pass < 3; ++pass) {
     for (QQuickItem* item : frontend::drawn_items(list)) item->ensurePolished();

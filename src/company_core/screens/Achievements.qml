@@ -33,7 +33,13 @@ Dialog {
 
                 Line {
                     Badge { icon: slot.won ? "emoji_events" : "lock"; tone: slot.won ? Theme.gold : Theme.quiet; size: 52 }
-                    Caption { widget: ui.slots[slot.index].name; size: Theme.small; bold: slot.won; quiet: !slot.won }
+                    Caption {
+                        // The year in its brackets stays on one line.
+                        text: ui.slots[slot.index].name.text.replace(/\( (\d+) \)/, "(\u00a0$1\u00a0)")
+                        size: Theme.small
+                        bold: slot.won
+                        quiet: !slot.won
+                    }
                 }
             }
         }

@@ -40,8 +40,8 @@ Dialog {
                         Layout.fillHeight: false
 
                         Icon { name: "emoji_events"; color: Theme.gold; size: 32 }
-                        Caption { widget: slot.award.award_header; size: Theme.small; bold: true; tone: Theme.gold }
-                        Heading { widget: slot.award.game_name; size: Theme.lead; single: false }
+                        Caption { widget: slot.award.award_header; size: Theme.small; bold: true; tone: Theme.gold; fit: true; Layout.preferredHeight: 72 }
+                        Heading { widget: slot.award.game_name; size: Theme.lead; single: false; fit: true; verticalAlignment: Text.AlignTop; Layout.preferredHeight: 76 }
                     }
                 }
             }

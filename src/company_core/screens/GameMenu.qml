@@ -6,15 +6,15 @@ Dialog {
     title: "MENU"
     icon: "menu"
     closeHandler: ui.Exit
-    preferredWidth: 1060
+    preferredWidth: 1200
 
     Line {
-        GameSummary { Layout.preferredWidth: 3; Layout.fillHeight: true }
+        GameSummary { Layout.preferredWidth: 5; Layout.fillHeight: true }
         Card {
             sunken: true
             padding: Theme.wide
             spacing: Theme.gap
-            Layout.preferredWidth: 2
+            Layout.preferredWidth: 4
             Layout.fillHeight: true
 
             Badge { icon: "flag"; tone: Theme.gold; size: 88; Layout.alignment: Qt.AlignHCenter }

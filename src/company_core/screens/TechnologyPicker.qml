@@ -31,6 +31,7 @@ Item {
                         sunken: true
                         selected: cell.chosen.shown
 
+                        Picture { source: ui.technology_logo.sprite; size: 40 }
                         Caption { widget: cell.name; bold: true; single: true }
                         Icon { widget: cell.under_research; name: "hourglass_top"; color: Theme.gold }
                     }
@@ -44,7 +45,8 @@ Item {
                 Layout.fillHeight: true
 
                 Picture { widget: ui.technology_logo; size: 120; Layout.alignment: Qt.AlignHCenter }
-                Caption { widget: ui.technology_description; centered: true; fit: true; size: Theme.lead; Layout.fillHeight: true }
+                Heading { widget: ui.chosen_name; centered: true; single: false; fit: true; Layout.preferredHeight: Theme.touch }
+                Caption { widget: ui.technology_description; centered: true; fit: true; tone: Theme.quiet; Layout.fillHeight: true }
                 Card {
                     glow: Theme.faded(Theme.money, 0.16)
                     spacing: 2
@@ -65,9 +67,9 @@ Item {
         title: "TECHNOLOGIA"
         icon: "info"
         closeHandler: ui.exit_buy_technology
-        preferredWidth: 620
+        preferredWidth: 680
 
-        Caption { widget: ui.communicat_text; size: Theme.lead }
+        Heading { widget: ui.communicat_text; tone: Theme.gold }
 
         actions: [
             ActionButton { widget: ui.no_button; text: "NIE"; handler: ui.exit_buy_technology },

@@ -31,7 +31,12 @@ const Award* award_at(const GameManager& state, int row) {
 
 class DynamicHeightCell_award_in_game final : public common::DynamicHeightCell {
  public:
-  DynamicHeightCell_award_in_game(const GameManager& state, int& chosen_row) : world_(state), chosen_row_(chosen_row) {}
+  DynamicHeightCell_award_in_game(CompanyGame& game, int& chosen_row) : world_(game.state), chosen_row_(chosen_row) {
+    mark_unbound(bind("show_popup", [this, &game] {
+      if (const Award* award = award_at(world_, rowNumber)) game.state.temp = award->profit;
+      game.requests.popup.show_hide_popup = true;
+    }));
+  }
 
   void draw() override {
     const Award* award = award_at(world_, rowNumber);
@@ -102,7 +107,7 @@ popup_award_in_game_internal::popup_award_in_game_internal(CompanyGame& game) : 
   state.award_temp.clear();
   if (const auto title = state.games_publish.get(game.requests.GameInfo_in_brand.id)) state.award_temp = title->awards;
   common::open_list<DynamicHeightCell_award_in_game>(awards_, static_cast<int>(state.award_temp.size()), kRowHeight,
-                                                     state, chosen_row_);
+                                                     game, chosen_row_);
 }
 
 void popup_award_in_game_internal::update() {

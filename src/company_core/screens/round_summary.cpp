@@ -59,14 +59,18 @@ void New_round::cover_set() {
   GameInfo_panel.set_shown(any_game);
   no_games.set_shown(!any_game);
   in_production.set_shown(any_game && !on_sale);
-  next.set_shown(month_.games_on_sale.size() > 1);
-  back.set_shown(next.shown());
+  show_buttons(month_.games_on_sale.size() > 1);
 
   if (on_sale) {
     cover_publish_games();
   } else if (any_game) {
     cover_games_in_produce();
   }
+}
+
+void New_round::show_buttons(bool shown) {
+  next.set_shown(shown);
+  back.set_shown(shown);
 }
 
 void New_round::browse(int step) {

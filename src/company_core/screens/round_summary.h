@@ -18,6 +18,7 @@ class New_round final : public engine::Controller {
  private:
   void text_set();
   void cover_set();
+  void show_buttons(bool shown);
   void browse(int step);
   void cover_publish_games();
   void cover_games_in_produce();

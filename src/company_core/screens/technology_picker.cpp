@@ -53,6 +53,7 @@ void TechnologyPicker::click_technology_off() {
 
 void TechnologyPicker::update() {
   const auto item = game_.state.technology.get(game_.state.temp4);
+  chosen_name_.set(item ? item->name : "");
   technology_description.set(item ? item->description : kNoInformation);
   technology_profit.set(item ? item->profit : kNoInformation);
 }

@@ -33,6 +33,7 @@ class TechnologyPicker final : public engine::Controller {
   engine::Text technology_header_name{this, "technology_header_name"};
   engine::Image technology_logo{this, "technology_logo"};
   engine::ListView technology_view{this, "technology_view"};
+  engine::Text chosen_name_{this, "chosen_name"};
   engine::Text technology_description{this, "technology_description"};
   engine::Text technology_profit{this, "technology_profit"};
   engine::Panel communicat{this, "communicat", engine::kHidden};
