@@ -15,11 +15,11 @@ void add_artist_screens(engine::Scene& scene, label::LabelGame& game, label::Mai
   scene.add<label::ArtysciController>(panels.panelartistb, game);
   scene.add<label::ArtysciController>(panels.panelartistprodb, game);
   scene.add<label::PodpisaniController>(panels.Panel_ARTIST_INFO, game, panels.Panel_ARTIST_INFO);
-  scene.add<label::ArtysciSignArtistController>(panels.topmost, game);
+  scene.add<label::ArtysciSignArtistController>(panels.popups, game);
 
   auto& studio = scene.add<label::StudioController>(panels.MenuRight_AudioStudio, game);
   scene.add<label::StudioOption>(studio.studio_typ_select_panel, game, [&studio] { studio.studio_close(); });
-  scene.add<label::Studio_acustic>(panels.MenuRight_Studio, game, panels.open_acoustics);
+  scene.add<label::Studio_acustic>(panels.popups, game, panels.open_acoustics);
 
   scene.add<label::NewTour>(panels.NewTourObj, game, panels.NewTourObj);
   scene.add<label::TourSetInfoPanel>(panels.TourPanel, game, panels.TourPanel);

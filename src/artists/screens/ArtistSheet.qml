@@ -18,7 +18,12 @@ Stack {
         sunken: true
         glow: Theme.hero
         Layout.fillHeight: true
-        decoration: Particles { anchors.fill: parent; widget: root.profile.AllStarParticle; sparks: true; tone: Theme.gold }
+        decoration: Particles {
+            anchors.fill: parent
+            widget: root.profile.AllStarParticle
+            sparks: true
+            tone: Theme.gold
+        }
 
         Line {
             spacing: Theme.wide

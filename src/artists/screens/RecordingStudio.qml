@@ -18,7 +18,7 @@ Item {
         size: 48
         Layout.fillWidth: true
         Layout.fillHeight: true
-        Layout.margins: 4
+        Layout.margins: ui.cash.shown ? 4 : Theme.wide
     }
 
     component Device: Gear {
@@ -38,6 +38,7 @@ Item {
         Stack {
             widget: device.slot.placeholder
             spacing: Theme.tight
+            Layout.alignment: Qt.AlignHCenter
 
             Spacer {}
             Badge { id: vacancy; tone: Theme.quiet; size: ui.cash.shown ? 64 : 120; Layout.alignment: Qt.AlignHCenter }
@@ -72,7 +73,12 @@ Item {
 
                         Heading { widget: ui.name }
                         Stars { widget: ui.info.quality }
-                        ActionButton { text: "GENRE & QUALITY"; icon: "equalizer"; primary: true; handler: ui.studio1_open }
+                        ActionButton {
+                            text: "GENRE & QUALITY"
+                            icon: "equalizer"
+                            primary: true
+                            handler: ui.studio1_open
+                        }
                     }
                 }
             }

@@ -49,7 +49,7 @@ Item {
             }
         }
         Caption {
-            text: "Accepting retunes all devices and engineers to the genre's quality. A new genre needs a new engineer."
+            text: "Accepting retunes devices and engineers to the genre's quality. A new genre needs a new engineer."
             quiet: true
         }
         Line {

@@ -24,7 +24,13 @@ Line {
 
         Card {
             sunken: true
-            decoration: Picture { anchors.fill: parent; widget: root.step.artists_background; crop: true; radius: Theme.radius; opacity: 0.4 }
+            decoration: Picture {
+                anchors.fill: parent
+                widget: root.step.artists_background
+                crop: true
+                radius: Theme.radius
+                opacity: 0.4
+            }
 
             Heading { widget: root.step.artists }
             Chip { widget: root.step.live; icon: "mic"; tone: Theme.gold }

@@ -28,6 +28,10 @@ Card {
         }
     }
     Spacer {}
-    Caption { text: "A bigger budget raises the tour's rating. It is paid when the tour starts."; quiet: true; centered: true }
+    Caption {
+        text: "A bigger budget raises the tour's rating. It is paid when the tour starts."
+        quiet: true
+        centered: true
+    }
     Slider { widget: root.step.budget; step: 50000 }
 }

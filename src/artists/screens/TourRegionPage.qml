@@ -58,8 +58,8 @@ Line {
                 required property int index
                 readonly property var potential: root.step.potentials[index]
 
-                sunken: true
                 selected: potential.mark.shown
+                border.width: 0
                 verticalPadding: 0
                 Layout.fillHeight: true
 
