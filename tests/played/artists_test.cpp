@@ -152,9 +152,10 @@ TEST_F(ArtistsPlayed, ATourIsPlannedSavedAndPlayedToItsEnd) {
   for (int month = 20; month <= 29; ++month) {
     close_popups();
     const Money before = state().Tour.income;
+    const int level = state().wytwornia.level;  // the label may grow while it tours
     end_month();
     const Money paid = state().Tour.income - before;
-    EXPECT_TRUE(month < 22 ? paid == 0 : paid >= 140'000 && paid < 840'000) << month << ": " << paid;
+    EXPECT_TRUE(month < 22 ? paid == 0 : paid >= level * 35'000 && paid < level * 210'000) << month << ": " << paid;
   }
   if (player.can_tap("MessagePanelOFF")) player.escape();
   player.wait(1.5);
