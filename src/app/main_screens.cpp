@@ -1,5 +1,6 @@
 #include "app/main_screens.h"
 
+#include "label_core/screens/score_panels.h"
 #include "label_core/screens/slot_panel.h"
 #include "label_main/screens/label_overview.h"
 #include "label_main/screens/main_screen.h"
@@ -13,6 +14,9 @@ label::MainPanels& add_main_screens(engine::Scene& scene, label::LabelGame& game
   scene.add<label::SaveLoadSystem>(
       panels.savepanel, game,
       label::SaveLoadSystem::Host{panels.savepanel, panels.menu.ExitSavePanel, [&menu] { menu.finish_saving(); }});
+  auto& upload = scene.add<label::ScoreUpload>(panels.popups, game, panels.menu.write_rank);
+  panels.upload_score.connect([&upload] { upload.ExitPanelExitNewGame(); });
+  scene.add<label::StatsController>(panels.StatsPanel, game, panels, upload);
   return panels;
 }
 

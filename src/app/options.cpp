@@ -26,12 +26,6 @@ std::pair<int, int> parse_size(std::string_view text) {
   return {side(sides.front()), side(sides.back())};
 }
 
-std::string trimmed(const std::string& text) {
-  constexpr std::string_view kBlanks = " \t\r";
-  const auto first = text.find_first_not_of(kBlanks);
-  return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(kBlanks) + 1 - first);
-}
-
 }  // namespace
 
 const std::string_view kOptionsHelp =
@@ -85,8 +79,8 @@ engine::Settings read_settings(const std::filesystem::path& data_folder) {
   for (const std::string& line : engine::split(engine::read_file(data_folder / "settings.txt").value_or(""), '\n')) {
     const auto equals = line.find('=');
     if (equals == std::string::npos) continue;
-    const std::string key = trimmed(line.substr(0, equals));
-    const std::string value = trimmed(line.substr(equals + 1));
+    const std::string key(engine::trimmed(line.substr(0, equals)));
+    const std::string value(engine::trimmed(line.substr(equals + 1)));
     if (key == "score_server") settings.score_server = value;
     if (key == "social_page") settings.social_page = value;
     if (key == "store_page") settings.store_page = value;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 
 namespace engine {
@@ -24,12 +25,6 @@ constexpr std::array<AccentedLetter, 9> kPolishLetters{{{"Ą", "ą", "a~"},
                                                         {"Ż", "ż", "{~"}}};
 
 bool starts_character(char byte) { return (static_cast<unsigned char>(byte) & 0xC0U) != 0x80U; }
-
-void replace_all(std::string& text, std::string_view from, std::string_view to) {
-  for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-    text.replace(at, from.size(), to);
-  }
-}
 
 std::string sort_key(std::string_view text) {
   std::string key = to_lower(text);
@@ -56,6 +51,36 @@ std::string to_lower(std::string_view text) {
 }
 
 bool alphabetically_before(std::string_view left, std::string_view right) { return sort_key(left) < sort_key(right); }
+
+bool is_utf8(std::string_view bytes) {
+  constexpr std::array<char32_t, 5> kSmallestOfLength{0, 0, 0x80, 0x800, 0x10000};
+  while (!bytes.empty()) {
+    const auto lead = static_cast<unsigned char>(bytes.front());
+    const auto ones = static_cast<std::size_t>(std::countl_one(lead));
+    const std::size_t length = std::max<std::size_t>(ones, 1);
+    if (ones == 1 || length > 4 || length > bytes.size()) return false;
+    char32_t code = lead & (0x7FU >> ones);
+    for (const char byte : bytes.substr(1, length - 1)) {
+      if (starts_character(byte)) return false;
+      code = code << 6U | (static_cast<unsigned char>(byte) & 0x3FU);
+    }
+    if (code < kSmallestOfLength.at(length) || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+    bytes.remove_prefix(length);
+  }
+  return true;
+}
+
+std::string_view trimmed(std::string_view text) {
+  constexpr std::string_view kWhiteSpace = " \t\r\n";
+  text.remove_prefix(std::min(text.find_first_not_of(kWhiteSpace), text.size()));
+  return text.substr(0, text.find_last_not_of(kWhiteSpace) + 1);
+}
+
+void replace_all(std::string& text, std::string_view from, std::string_view to) {
+  for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+    text.replace(at, from.size(), to);
+  }
+}
 
 std::vector<std::string> split(std::string_view text, char separator) {
   std::vector<std::string> pieces;

@@ -18,6 +18,13 @@ std::string to_lower(std::string_view text);
 // Alphabetical order as a Polish reader expects it: case does not matter, and "ł" follows "l".
 bool alphabetically_before(std::string_view left, std::string_view right);
 
+bool is_utf8(std::string_view bytes);
+
+// Without the white space around it.
+std::string_view trimmed(std::string_view text);
+
+void replace_all(std::string& text, std::string_view from, std::string_view to);
+
 // Keeps empty pieces, so the result is never empty.
 std::vector<std::string> split(std::string_view text, char separator);
 

@@ -41,6 +41,29 @@ void press_key(QWindow& window, int key, Qt::KeyboardModifiers modifiers = Qt::N
   }
 }
 
+// Replies come on wall time, so the game's time stands still until they have.
+class AwaitedHttp final : public engine::Http {
+ public:
+  explicit AwaitedHttp(const std::filesystem::path& data_folder)
+      : http_(frontend::connect_to_scores(app::read_settings(data_folder), data_folder)) {}
+
+  void send(const engine::HttpRequest& request, std::function<void(engine::HttpReply)> done) override {
+    ++unanswered_;
+    http_->send(request, [this, done = std::move(done)](engine::HttpReply reply) {
+      --unanswered_;
+      done(std::move(reply));
+    });
+  }
+
+  void await_replies() const {
+    while (unanswered_ > 0) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  }
+
+ private:
+  int unanswered_ = 0;
+  std::unique_ptr<engine::Http> http_;
+};
+
 }  // namespace
 
 // Collects what Qt complains of. Its message handler is process-wide, so one Player runs at a time.
@@ -72,15 +95,15 @@ class Player::Warnings {
 // All that a restart loses.
 struct Player::Process {
   Process(Player& player, const engine::Random& random)
-      : http(frontend::connect_to_scores(app::read_settings(player.options_.data_folder), player.options_.data_folder)),
+      : http(player.options_.data_folder),
         services{player.device, player.adverts,
-                 *http,         player.options_.data_folder,
+                 http,          player.options_.data_folder,
                  random,        app::read_settings(player.options_.data_folder)},
         program(services, player.options_.game),
         window(program.scenes, {.company = player.options_.game == app::GameKind::kCompany, .animated = false},
                &render_control) {}
 
-  std::unique_ptr<engine::Http> http;
+  AwaitedHttp http;
   engine::Services services;
   app::Program program;
   QQuickRenderControl render_control;
@@ -228,6 +251,7 @@ void Player::launch(app::GameKind game, const std::function<void(app::Program&)>
 }
 
 void Player::frame() {
+  process_->http.await_replies();
   window().frame(kFrame);
   QCoreApplication::processEvents();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -2,7 +2,10 @@
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QThreadPool>
 #include <QTimer>
+
+#include "scores/service.h"
 
 namespace frontend {
 namespace {
@@ -49,10 +52,40 @@ class NetworkHttp final : public engine::Http {
   QNetworkAccessManager network_;
 };
 
+// Answers from a file, on a thread of its own.
+class LocalRankings final : public engine::Http {
+ public:
+  explicit LocalRankings(std::filesystem::path file) : file_(std::move(file)) { worker_.setMaxThreadCount(1); }
+
+  void send(const engine::HttpRequest& request, std::function<void(engine::HttpReply)> done) override {
+    worker_.start([this, request, done = std::move(done)] {
+      QMetaObject::invokeMethod(
+          &main_thread_, [done, reply = answer(request)] { done(reply); }, Qt::QueuedConnection);
+    });
+  }
+
+ private:
+  engine::HttpReply answer(const engine::HttpRequest& request) try {
+    if (!service_) service_.emplace(file_);
+    scores::Answer answer = service_->answer(request.form ? "POST" : "GET", request.path,
+                                             request.form.value_or(engine::HttpRequest::Fields()));
+    if (answer.status != 200) return {.error = std::move(answer.text)};
+    return {.text = std::move(answer.text)};
+  } catch (const scores::StoreError& error) {
+    return {.error = error.what()};
+  }
+
+  std::filesystem::path file_;
+  std::optional<scores::Service> service_;
+  QObject main_thread_;
+  QThreadPool worker_;  // last, so that it finishes before the rest is destroyed
+};
+
 }  // namespace
 
 std::unique_ptr<engine::Http> connect_to_scores(const engine::Settings& settings,
-                                                const std::filesystem::path& /*data_folder*/) {
+                                                const std::filesystem::path& data_folder) {
+  if (settings.score_server.empty()) return std::make_unique<LocalRankings>(data_folder / "scores.sqlite");
   return std::make_unique<NetworkHttp>(settings.score_server);
 }
 

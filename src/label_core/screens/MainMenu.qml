@@ -21,6 +21,7 @@ Stack {
 
         Entry { text: "NEW GAME"; icon: "play_arrow"; primary: true; handler: ui.PanelOn; Layout.preferredHeight: 80 }
         Entry { text: "LOAD"; icon: "folder_open"; widget: ui.Load; handler: ui.LoadingScreenMethod3 }
+        Entry { text: "HIGH SCORES"; icon: "emoji_events"; handler: ui.global_results }
         Line {
             spacing: 12
 

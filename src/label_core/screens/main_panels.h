@@ -155,7 +155,7 @@ struct MainPanels : engine::Group {
     std::function<void()> ExitBoxOffice = [] {};
     std::function<void()> ExitStats = [] {};
     std::function<void()> ExitSavePanel = [] {};
-    std::function<void()> write_rank = [] {};  // rewrites the exit panel's rank line
+    std::function<void(const std::string&)> write_rank;  // the exit panel's rank line
     std::function<void()> PanelOFF_Artist = [] {};
     std::function<void()> new_contract = [] {};
     std::function<void()> set_typeStar = [] {};

@@ -1,5 +1,6 @@
 #include "label_main/screens/exit_menu.h"
 
+#include "label_core/rules/score_requests.h"
 #include "label_main/screens/radial_colors.h"
 
 namespace label {
@@ -20,12 +21,7 @@ void ExitMenu::ExitPanelOn() {
   allow_saving(true);
   LogoMenu.set("Loga/", label.logo);
   score.set("SCORE: " + game_.numbers.money_conversion(label.total_score(), common::kShortAAbove1M));
-  write_rank();
-}
-
-void ExitMenu::write_rank() {
-  const int rank = game_.state.RankPlace;
-  RankScore.set(rank >= 1 ? "RANK: " + std::to_string(rank) : "RANK: N/A");
+  write_rank(rank_line(game_));
 }
 
 void ExitMenu::ExitPanelSave() {

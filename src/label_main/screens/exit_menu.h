@@ -15,7 +15,7 @@ class ExitMenu final : public common::FadingController {
   void ExitPanelSave();
   void ExitSavePanel();
   void finish_saving();
-  void write_rank();
+  void write_rank(const std::string& line) { RankScore.set(line); }
 
  private:
   void Save();

@@ -79,7 +79,7 @@ void QV_MenuController::offer_actions() {
   menu.personalupEXIT = [this] { fade_out(panels.PersonalUP, 0.4); };
   menu.ExitBoxOffice = [this] { ExitBoxOffice(); };
   menu.ExitSavePanel = [this] { exit_->ExitSavePanel(); };
-  menu.write_rank = [this] { exit_->write_rank(); };
+  menu.write_rank = [this](const std::string& line) { exit_->write_rank(line); };
   menu.PanelOFF_Artist = [this] { PanelOFF_Artist(); };
   menu.new_contract = [this] { new_contract(); };
   menu.set_typeStar = [this] { movie_studio_->set_typeStar(); };

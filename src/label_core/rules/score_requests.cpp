@@ -1,0 +1,114 @@
+#include "label_core/rules/score_requests.h"
+
+#include <fmt/core.h>
+
+#include <utility>
+
+#include "engine/strings.h"
+
+namespace label {
+namespace {
+
+using common::Ranking;
+
+constexpr Count kFollowersToBeRanked = 100;
+
+struct BestEntry {
+  std::string text;
+  std::string value;
+};
+
+engine::HttpRequest::Fields ht() {
+  const std::string userAgent =
+      "Mozilla/5.0 (Windows NT 10.0; WOW64) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/55.0.2883.87 Safari/537.36";
+  return {{"User-Agent", userAgent}};
+}
+
+std::string shortened(const LabelGame& game, Count value) {
+  return game.numbers.money_conversion(value, common::kShortAAbove1M);
+}
+
+std::string breakdown(const LabelGame& game) {
+  const Wytwornia& label = game.label();
+  const auto f = [&game](int score) { return shortened(game, score); };
+  return "ALB: " + f(label.ScoreAlbums) + "|VID: " + f(label.ScoreVideos) + "|TOURS: " + f(label.ScoreTours) +
+         "|STREAMS: " + f(label.ScoreStreams) + "|DG: " + f(label.ScoreDynamicGoals) +
+         "|ACHIV: " + f(label.ScoreAchiv) + "|AUCTION: " + f(label.ScoreAuctions);
+}
+
+std::optional<BestEntry> best_album(const LabelGame& game) {
+  PlytaPtr best;
+  for (const PlytaPtr& album : game.state.PLYTY_MOJE_WYDANE.values()) {
+    if (album->release_date != 0 && (!best || album->sprzedanych > best->sprzedanych)) best = album;
+  }
+  if (!best) return std::nullopt;
+  return BestEntry{fmt::format("{} / {}\n {}\n Label: {}\n Sold: {}", best->wykonawca->name, best->producent->name,
+                               best->name, game.label().name, shortened(game, best->sprzedanych)),
+                   std::to_string(best->sprzedanych)};
+}
+
+std::optional<BestEntry> best_video(const LabelGame& game) {
+  if (game.label().Video.empty()) return std::nullopt;
+  const Video& best = **std::ranges::max_element(game.label().Video, {}, &Video::views);
+  return BestEntry{fmt::format("{}: {}\nLabel: {}\nVIEWS: {}", best.track->Artist_name, best.track->name,
+                               game.label().name, shortened(game, best.views)),
+                   std::to_string(best.views)};
+}
+
+std::optional<BestEntry> best_track(const LabelGame& game) {
+  const QV_GameManager& state = game.state;
+  if (!state.SpotifyOpen || state.spotify.followers <= kFollowersToBeRanked || state.StreamList.empty()) {
+    return std::nullopt;
+  }
+  const Track& best = *state.StreamList.front();
+  return BestEntry{fmt::format("{}: {}\nLABEL: {}\nSTREAMS: {}", best.Artist_name, best.name, game.label().name,
+                               game.numbers.money_conversion(best.Streams, common::kShortDAbove10k)),
+                   std::to_string(best.Streams)};
+}
+
+void enter(engine::HttpRequest::Fields& form, Ranking ranking, const std::optional<BestEntry>& entry) {
+  const common::EntryFields names = common::fields_of(ranking);
+  if (entry) {
+    form.emplace_back(names.text, entry->text);
+    form.emplace_back(names.value, entry->value);
+  } else {
+    form.emplace_back(names.id, std::to_string(common::kNoEntry));
+  }
+}
+
+}  // namespace
+
+engine::HttpRequest ranking_request(int campaign, Ranking ranking, int page) {
+  return {.path = common::page_path(campaign, ranking, page), .headers = ht()};
+}
+
+engine::HttpRequest upload_request(const LabelGame& game) {
+  const std::string id = std::to_string(game.state.GameID);
+  engine::HttpRequest::Fields form{
+      {"aa", id},
+      {"aa3", id},
+      {"aa7", id},
+      {"aa2", id},
+      {"bb", game.label().name},
+      {"cc", std::to_string(game.total_score())},
+      {"dd", breakdown(game)},
+      {"ff", common::check_text(game.state.GameID, game.label().name, game.total_score())},
+  };
+  enter(form, Ranking::kAlbums, best_album(game));
+  enter(form, Ranking::kVideos, best_video(game));
+  enter(form, Ranking::kStreams, best_track(game));
+  return {.path = common::upload_path(game.state.decade), .headers = ht(), .form = std::move(form)};
+}
+
+void take_rank(LabelGame& game, std::string_view reply) {
+  reply = engine::trimmed(reply);
+  if (reply.starts_with('+')) reply.remove_prefix(1);
+  const std::optional<std::int64_t> rank = engine::parse_integer(reply);
+  if (rank && std::in_range<int>(*rank)) game.state.RankPlace = static_cast<int>(*rank);
+}
+
+std::string rank_line(const LabelGame& game) {
+  return game.state.RankPlace > 0 ? "RANK: " + std::to_string(game.state.RankPlace) : "RANK: N/A";
+}
+
+}  // namespace label

@@ -1,0 +1,71 @@
+#include "label_core/screens/high_scores.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/scene.h"
+#include "label_core/rules/score_requests.h"
+#include "support/label_fixture.h"
+
+namespace label {
+namespace {
+
+using ScoreRequests = support::LabelFixture;
+using testing::ElementsAre;
+using testing::Key;
+using testing::Pair;
+
+engine::HttpRequest::Fields entries(const LabelGame& game) {
+  const engine::HttpRequest::Fields form = upload_request(game).form.value();
+  return {form.begin() + 8, form.end()};
+}
+
+TEST_F(ScoreRequests, EnterOnlyWhatTheLabelHas) {
+  add_album(0);
+  state.SpotifyOpen = true;
+  state.spotify.followers = 101;
+  EXPECT_THAT(upload_request(game).form.value(),
+              ElementsAre(Key("aa"), Key("aa3"), Key("aa7"), Key("aa2"), Key("bb"), Key("cc"), Key("dd"), Key("ff"),
+                          Pair("aa2", "-5"), Pair("aa3", "-5"), Pair("aa7", "-5")));
+
+  const PlytaPtr first = add_album();
+  first->sprzedanych = add_album()->sprzedanych = 1'500'000;
+  state.StreamList = first->tracklist;
+  state.StreamList.front()->Streams = 5'000'000'000;
+  EXPECT_THAT(entries(game),
+              ElementsAre(Pair("bb2", testing::EndsWith("\n " + first->name + "\n Label: NEW BAD LABEL\n Sold: 1.5M")),
+                          Pair("cc2", "1500000"), Pair("aa3", "-5"), Pair("bb7", testing::EndsWith("STREAMS: 5B")),
+                          Pair("cc7", "5000000000")));
+  state.spotify.followers = 100;
+  EXPECT_THAT(entries(game).back(), Pair("aa7", "-5"));
+}
+
+TEST_F(ScoreRequests, OnlyANumberBecomesTheRank) {
+  take_rank(game, " +12\r\n");
+  take_rank(game, "<html>");
+  EXPECT_EQ(rank_line(game), "RANK: 12");
+}
+
+TEST_F(ScoreRequests, ThePagesShowOnlyTheNewestReply) {
+  engine::Scene scene;
+  engine::Particles particles(nullptr, "particles");
+  auto& pages = scene.add<HighScores>(scene.root(), game, particles);
+  const auto text = [&](const std::string& name) {
+    return (*std::ranges::find(pages.members(), name, &engine::Widget::widget_name))->widget_state().text;
+  };
+  pages.global_results();
+  pages.select_tab(3);
+  pages.NextHighScore();
+
+  auto& calls = platform.http.calls;
+  EXPECT_EQ(calls.back().request.path, "/korvathstudio/Qvo/test/Qvo2020/gets5_2.php");
+  calls.back().answer({.text = "żółty"});
+  calls.front().answer({.text = "the labels"});
+  EXPECT_EQ(text("highscore") + "|" + text("highscore2"), "|żółty");
+
+  pages.NextHighScore();
+  calls.back().answer({.text = "żółć"});
+  EXPECT_EQ(text("highscore2"), "No data");
+}
+
+}  // namespace
+}  // namespace label
