@@ -6,7 +6,9 @@
 #include "app/market_screens.h"
 #include "app/menu_screens.h"
 #include "app/month_screens.h"
+#include "label_main/screens/hints.h"
 #include "label_main/screens/notices.h"
+#include "label_main/screens/tutorial.h"
 
 namespace app {
 namespace {
@@ -17,6 +19,10 @@ void build_main_scene(engine::Scene& scene, label::LabelGame& game) {
   add_artist_screens(scene, game, panels);
   add_album_screens(scene, game, panels, [&month] { month.resume_month(); });
   add_market_screens(scene, game, panels);
+  scene.add<label::TutorialManager>(panels.topmost, game);
+  scene.add<label::TutoManager>(panels.topmost, game, panels);
+  auto& help = scene.add<label::Tutorial>(panels.popups);
+  panels.open_paged_help.connect([&help] { help.open(); });
   scene.add<label::CashInfo>(scene.root(), game);
   scene.add<label::InfoPanel>(scene.root(), game);
 }

@@ -10,6 +10,7 @@ Dialog {
         required property Widget aim
         required property Widget lamp
         property alias handler: push.handler
+        property alias landmark: mark.name
         readonly property bool lit: lamp.color.g > 0.5
 
         spacing: Theme.tight
@@ -43,6 +44,8 @@ Dialog {
                     height: parent.height * 0.09
                     color: Theme.faded(Theme.money, fader.lit ? 0.6 : 0.25)
                     border.color: Theme.money
+
+                    Landmark { id: mark; name: "" }
                 }
                 Rectangle {
                     anchors.horizontalCenter: parent.horizontalCenter
@@ -121,6 +124,6 @@ Dialog {
                 }
             }
         }
-        Fader { aim: ui.Slider1right; lamp: ui.check2; handler: ui.add2 }
+        Fader { aim: ui.Slider1right; lamp: ui.check2; handler: ui.add2; landmark: "fader" }
     }
 }

@@ -9,7 +9,11 @@ QtObject {
     property bool animated: true
     property real pixelRatio: 1
     property Item overlayLayer
+
+    // What overlays, pointers and landmarks tell each other.
     property int overlaysShown: 0
+    property string wantedLandmark
+    property Item landmark: null
 
     readonly property color backdropTop: company ? "#0E1B26" : "#1B1230"
     readonly property color backdrop: company ? "#0B141C" : "#0C0A14"

@@ -74,6 +74,8 @@ RowLayout {
                         icon: "checklist"
                         restColor: Theme.selection
                         handler: ui.show_level_studio
+
+                        Landmark { name: "level tasks" }
                     }
                 }
             }
@@ -103,7 +105,10 @@ RowLayout {
         Layout.preferredWidth: 472
 
         Tile { text: "BANK"; icon: "account_balance"; tone: Theme.money; handler: ui.open_bank }
-        Tile { text: "WORLDWIDE"; icon: "public"; tone: Theme.info; handler: ui.open_worldwide }
+        Tile {
+            text: "WORLDWIDE"; icon: "public"; tone: Theme.info; handler: ui.open_worldwide
+            decoration: Landmark { name: "worldwide" }
+        }
         Tile { text: "CHANNEL"; icon: "live_tv"; tone: Theme.highlight; handler: ui.ytpanel_on }
         Tile {
             text: "LAST YEAR"; icon: "insights"; tone: Theme.gold

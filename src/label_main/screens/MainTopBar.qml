@@ -17,6 +17,7 @@ Rectangle {
         selected: widget.hasColor && widget.color.r > 0.5
         color: selected ? Theme.toned(widget.color) : restColor
 
+        Landmark { name: tab.text.toLowerCase() + " tab" }
         Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             y: tab.height + 5
@@ -93,6 +94,6 @@ Rectangle {
                 }
             }
         }
-        IconButton { icon: "menu"; handler: ui.ExitPanelOn }
+        IconButton { icon: "menu"; handler: ui.ExitPanelOn; Landmark { name: "exit" } }
     }
 }

@@ -6,4 +6,6 @@ ActionButton {
     icon: "skip_next"
     primary: true
     handler: ui.NewRoundAction
+
+    Landmark { name: "next round" }
 }
