@@ -72,11 +72,13 @@ TEST_F(AlbumScreens, TheRevealEndsOnStep491AndClosesOnce) {
   auto& release = *scene.find<PlytaFinishCompilation>();
   scene.frame(0);
   scene.frame(49.05);
+  const std::string counted = release.SoldText.get();
   release.Panel_PlytaCompilation_OFF();
   EXPECT_EQ(months_resumed, 0);
 
   scene.frame(0.1);
   EXPECT_EQ(release.ocena.get(), std::to_string(album.quality) + " / 100");
+  EXPECT_EQ(release.SoldText.get(), counted);
   state.SpotifyOpen = true;
   release.Panel_PlytaCompilation_OFF();
   release.Panel_PlytaCompilation_OFF();

@@ -21,12 +21,14 @@ void sign_pair(label::LabelGame& game, int stars) {
 }
 
 void bring_to_release(label::LabelGame& game) {
-  const label::Plyta& album = *start_album(game, 10);
+  label::Plyta& album = *start_album(game, 10);
   game.state.studio_1->quality_for(album.typ) = 10;
   game.label().employee[0] = label::Employeer(label::kRecordSpecialist);
   game.label().employee[0].level = 5;
   finish_album(game);
+  album.Do_sprzedania *= 2;  // enough for a certification in the first month
   game.state.Messages.clear();
+  game.label().GoldTimeMax = 100;  // or the release would start golden time
 }
 
 const Stage kFirstAlbum = album_stage("first-album", "a new label with a performer and a producer", 1,

@@ -12,7 +12,7 @@ Item {
         Line {
             spacing: Theme.wide
 
-            AlbumSleeve { cover: ui.cover; size: 400; pulled: 0.1 }
+            AlbumSleeve { cover: ui.cover; size: 416; pulled: 0.2 }
             Stack {
                 spacing: Theme.tight
 

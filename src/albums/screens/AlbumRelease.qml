@@ -27,6 +27,8 @@ Item {
     }
 
     Dialog {
+        id: dialog
+
         preferredWidth: 1200
         behind: [
             Rectangle {
@@ -44,10 +46,10 @@ Item {
                 Particles {
                     required property int index
 
-                    x: parent.width * (index * 7 % 15 - 2) / 15
+                    x: dialog.sheet.width * (index * 7 % 15 - 2) / 15
                     y: -23 * index
-                    width: parent.width / 3
-                    height: parent.height + 31 * index
+                    width: dialog.sheet.width / 3
+                    height: dialog.sheet.height + 31 * index
                     widget: ui.Particles[index]
                     sparks: true
                     tone: Theme.festive[index % Theme.festive.length]
@@ -85,7 +87,7 @@ Item {
                 Figure { widget: ui.ocena; size: Theme.giant; tone: ui.DOL.shown ? Theme.text : Theme.quiet }
                 Stars { widget: ui.star; size: 48 }
                 Spacer {}
-                QualityRings { rings: ui.rings; size: 148 }
+                QualityRings { rings: ui.rings; size: 164 }
             }
         }
         Line {
@@ -96,7 +98,7 @@ Item {
             Credit { name: ui.studio; stars: ui.studio_star; picture: ui.StudioGenre.sprite }
         }
         Line {
-            spacing: Theme.wide
+            Layout.minimumHeight: 68
 
             Badge { icon: "shopping_bag"; tone: Theme.money; size: 56 }
             Heading { widget: ui.SoldText; tone: Theme.money; single: false; lineHeight: 0.95; Layout.fillWidth: false; Layout.preferredWidth: 190 }
@@ -104,17 +106,17 @@ Item {
             Caption { widget: ui.Budget; bold: true; Layout.fillWidth: false; Layout.preferredWidth: 150 }
             Bar { widget: ui.slider_procent; tone: Theme.gold; implicitHeight: 16 }
             Spacer { visible: ui.DOL.shown }
-            ActionButton { widget: ui.DOL; text: "CLOSE"; primary: true; closes: true; handler: ui.Panel_PlytaCompilation_OFF }
-            Layout.minimumHeight: 68
-        }
-    }
-    Banner {
-        widget: ui.PlytaCompilationSoldMessage
-        icon: "shopping_bag"
-        tone: Theme.money
-        topMargin: 590
+            Card {
+                widget: ui.PlytaCompilationSoldMessage
+                verticalPadding: Theme.tight
+                glow: Theme.faded(Theme.money, 0.25)
+                border.color: Theme.money
+                Layout.fillWidth: false
 
-        Figure { widget: ui.PlytaCompilationSold }
+                Figure { widget: ui.PlytaCompilationSold; size: Theme.title }
+            }
+            ActionButton { widget: ui.DOL; text: "CLOSE"; primary: true; closes: true; handler: ui.Panel_PlytaCompilation_OFF }
+        }
     }
     Banner {
         widget: ui.ConcertVideoMessage

@@ -8,21 +8,28 @@ Line {
     required property var page
 
     widget: page.self
-    spacing: 36
+    spacing: Theme.wide
 
-    AlbumSleeve { cover: root.page.cover; size: 460 }
+    AlbumSleeve { cover: root.page.cover; size: 488 }
     Stack {
         spacing: Theme.tight
 
-        Caption { text: "EXPECTED RATING"; quiet: true; bold: true }
-        Figure { widget: root.page.RatingFinal; size: Theme.giant }
-        Line {
-            spacing: Theme.wide
+        Card {
+            sunken: true
+            spacing: 0
+            glow: Theme.faded(Theme.hero, 0.7)
+            Layout.fillHeight: true
 
-            Dial { widget: root.page.SpeedFinal; caption: "SPEED"; size: 160 }
-            Dial { widget: root.page.MarketingFinal; caption: "MARKETING"; size: 160 }
+            Caption { text: "EXPECTED RATING"; quiet: true; bold: true; centered: true }
+            Figure { widget: root.page.RatingFinal; size: Theme.giant; centered: true }
+            Line {
+                spacing: 64
+                Layout.alignment: Qt.AlignHCenter
+
+                Dial { widget: root.page.SpeedFinal; caption: "SPEED"; size: 160 }
+                Dial { widget: root.page.MarketingFinal; caption: "MARKETING"; size: 160 }
+            }
         }
-        Spacer {}
         Line {
             spacing: Theme.tight
 

@@ -66,7 +66,7 @@ Item {
         title: "WHO RECORDS THE ALBUM?"
         icon: "person_search"
         closeHandler: ui.SelectArtistOFF
-        preferredWidth: 1200
+        full: true
         actions: [
             IconButton { icon: "chevron_left"; handler: ui.SelectArtistBack },
             Heading { widget: ui.candidate_number; centered: true; Layout.fillWidth: false; Layout.preferredWidth: 110 },
@@ -75,7 +75,7 @@ Item {
             ActionButton { text: "CHOOSE"; icon: "check"; primary: true; handler: ui.SelectArtistOFF_Accept }
         ]
 
-        Slot { widget: ui.candidate; Layout.fillWidth: true; Layout.preferredHeight: 420 }
+        Slot { widget: ui.candidate; Layout.fillWidth: true; Layout.fillHeight: true }
     }
     MessageBox { widget: ui.InfoPanel.self; textWidget: ui.InfoPanel.InfoText; handler: ui.InfoPanel.InfoPanelOFF }
     Banner {

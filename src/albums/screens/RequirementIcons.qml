@@ -8,11 +8,14 @@ GridLayout {
 
     required property var requirements
     property real size: 72
-    readonly property var captions: ["DAW", "DEVICE", "DEVICE", "DEVICE", "ENGINEER'S\nGENRE", "ENGINEER'S\nSPECIALITY"]
+    readonly property var captions: [
+        "DAW\nSOFTWARE", "FIRST\nDEVICE", "SECOND\nDEVICE", "THIRD\nDEVICE", "ENGINEER'S\nGENRE", "ENGINEER'S\nSPECIALITY"
+    ]
 
     columns: 6
     columnSpacing: Theme.tight
     rowSpacing: Theme.tight
+    Layout.maximumHeight: Infinity
 
     Repeater {
         model: root.captions.length
@@ -29,6 +32,7 @@ GridLayout {
             border.color: met ? Theme.money : Theme.border
             Layout.fillHeight: true
             Layout.preferredWidth: 1
+            Layout.minimumHeight: root.size + 80
             decoration: Icon {
                 anchors.right: parent.right
                 anchors.margins: Theme.tight
@@ -37,10 +41,8 @@ GridLayout {
                 color: tile.met ? Theme.money : Theme.selection
             }
 
-            Spacer {}
-            Picture { widget: tile.requirement.icon; size: root.size; Layout.alignment: Qt.AlignHCenter }
-            Caption { text: root.captions[tile.index]; quiet: true; centered: true; Layout.preferredHeight: 46 }
-            Spacer {}
+            Picture { widget: tile.requirement.icon; size: root.size; Layout.alignment: Qt.AlignHCenter | Qt.AlignBottom }
+            Caption { text: root.captions[tile.index]; quiet: true; centered: true; Layout.alignment: Qt.AlignTop }
         }
     }
 }

@@ -13,12 +13,12 @@ Cover {
     Layout.fillWidth: true
     Layout.fillHeight: true
 
-    Rectangle { anchors.fill: parent; radius: root.radius; color: Theme.faded(Theme.ink, 0.82) }
+    Rectangle { anchors.fill: parent; radius: root.radius; color: Theme.faded(Theme.ink, 0.86) }
     Scroller {
         anchors.fill: parent
         anchors.margins: Theme.gap
 
         Caption { text: "TRACKLIST"; size: Theme.small; tone: Theme.gold; bold: true }
-        Caption { id: tracks; size: Theme.small }
+        Caption { id: tracks; size: Theme.small; lineHeight: 1.15 }
     }
 }

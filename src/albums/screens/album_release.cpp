@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "albums/rules/album_facts.h"
@@ -77,7 +78,6 @@ void PlytaFinishCompilation::SetStudio() {
 
 void PlytaFinishCompilation::SetParticle() {
   const std::string_view marks = reached(kEffects, figures_.max_rating, kFaintestEffects);
-  Particles.show();
   for (int effect = 0; effect < Particles.size(); ++effect) {
     Particles[effect].set_shown(marks.at(static_cast<std::size_t>(effect)) == 'x');
   }
@@ -104,7 +104,7 @@ void PlytaFinishCompilation::Licz2() {
   licznik = licznik < figures_.max_licznik ? licznik + 1 : 0;
   star.set("star/", licznik);
   SoldText.set("SOLD:\n" + amount(SoldCount));
-  if (SoldCount < figures_.SoldMax) SoldCount += figures_.SoldMax / 100;
+  SoldCount = std::min(SoldCount + figures_.SoldMax / 100, figures_.SoldMax);
 
   progress_ += 0.2F;
   slider_procent.set(progress_);
@@ -116,7 +116,7 @@ void PlytaFinishCompilation::Licz2() {
 
 void PlytaFinishCompilation::reveal() {
   cancel_repeats();
-  Particles.hide();
+  for (engine::Particles& effect : Particles) effect.hide();
   slider_procent.hide();
   DOL.show();
   ocena.set(fmt::format("{} / 100", album_->quality));
