@@ -86,6 +86,18 @@ TEST_F(AlbumScreens, TheRevealEndsOnStep491AndClosesOnce) {
   EXPECT_THAT(game.AlbumsIDStreams, ElementsAre(album.id));
 }
 
+TEST_F(AlbumScreens, TheFlickeringRatingStaysOnTheScale) {
+  stages::finish_album(game);
+  performer.CA = producer.CA = studio.quality_for(performer.typ) = 10;
+  performer.record = producer.record = 99;
+  wytwornia.GoldenTime = true;
+  always_draw(kHigh);
+  Panel_PlytaCompilation_ON(game);
+  panels.Panel_PlytaCompilation.show();
+  support::run_for(scene, 0.5);
+  EXPECT_EQ(scene.find<PlytaFinishCompilation>()->ocena.get(), "100 / 100");
+}
+
 TEST_F(AlbumScreens, APreorderPromotionGetsDearerOnlyAfterItsCharge) {
   wytwornia.level = 3;
   auto& panel = *scene.find<PlytaInProduction>();

@@ -82,7 +82,20 @@ Item {
 
                 Line {
                     Caption { text: "RATING"; quiet: true; bold: true; Layout.minimumHeight: 36 }
-                    Chip { widget: ui.PromotedIcon; text: "PROMOTED"; icon: "campaign"; tone: Theme.orange }
+                    Chip {
+                        widget: ui.ConcertVideoMessage
+                        text: "Music Videos and Concert Tours available!"
+                        icon: "lock_open"
+                        tone: Theme.gold
+                        opacity: widget.alpha
+                    }
+                    Chip {
+                        widget: ui.PromotedIcon
+                        visible: widget.shown && !ui.ConcertVideoMessage.shown
+                        text: "PROMOTED"
+                        icon: "campaign"
+                        tone: Theme.orange
+                    }
                 }
                 Figure { widget: ui.ocena; size: Theme.giant; tone: ui.DOL.shown ? Theme.text : Theme.quiet }
                 Stars { widget: ui.star; size: 48 }
@@ -117,12 +130,5 @@ Item {
             }
             ActionButton { widget: ui.DOL; text: "CLOSE"; primary: true; closes: true; handler: ui.Panel_PlytaCompilation_OFF }
         }
-    }
-    Banner {
-        widget: ui.ConcertVideoMessage
-        icon: "lock_open"
-        topMargin: Theme.tight
-
-        Heading { text: "Music Videos and Concert Tours available!"; size: Theme.lead }
     }
 }

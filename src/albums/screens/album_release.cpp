@@ -100,7 +100,8 @@ void PlytaFinishCompilation::start_count() {
 }
 
 void PlytaFinishCompilation::Licz2() {
-  ocena.set(fmt::format("{} / 100", game_.random().below(0, figures_.max_rating)));
+  // The effect score of a hit can lie above the scale.
+  ocena.set(fmt::format("{} / 100", std::min(game_.random().below(0, figures_.max_rating), 100)));
   licznik = licznik < figures_.max_licznik ? licznik + 1 : 0;
   star.set("star/", licznik);
   SoldText.set("SOLD:\n" + amount(SoldCount));
