@@ -33,15 +33,41 @@ Line {
             Picture { widget: place.artist.spec; size: 44 }
         }
         Spacer {}
-        Picture { id: portrait; size: 220; radius: 110; opacity: place.taken ? 1 : 0.35; Layout.alignment: Qt.AlignHCenter }
+        Picture {
+            id: portrait
+            size: 220
+            radius: 110
+            opacity: place.taken ? 1 : 0.35
+            Layout.alignment: Qt.AlignHCenter
+        }
         Spacer {}
         Figure { widget: place.artist.name; tone: place.taken ? Theme.text : Theme.quiet; centered: true }
         Stars { widget: place.artist.star; size: 36; Layout.alignment: Qt.AlignHCenter }
-        Chip { visible: !place.taken; text: "TAP TO CHOOSE"; icon: "touch_app"; tone: place.tone; Layout.alignment: Qt.AlignHCenter }
+        Chip {
+            visible: !place.taken
+            text: "TAP TO CHOOSE"
+            icon: "touch_app"
+            tone: place.tone
+            Layout.alignment: Qt.AlignHCenter
+        }
     }
 
     widget: page.self
 
-    Place { artist: root.page.wykonawca; role: "PERFORMER"; portrait: "Artysci/1"; tone: Theme.highlight; handler: root.choose; argument: 0 }
-    Place { artist: root.page.producent; role: "PRODUCER"; portrait: "Artysci/2"; tone: Theme.info; handler: root.choose; argument: 1 }
+    Place {
+        artist: root.page.wykonawca
+        role: "PERFORMER"
+        portrait: "Artysci/1"
+        tone: Theme.highlight
+        handler: root.choose
+        argument: 0
+    }
+    Place {
+        artist: root.page.producent
+        role: "PRODUCER"
+        portrait: "Artysci/2"
+        tone: Theme.info
+        handler: root.choose
+        argument: 1
+    }
 }

@@ -38,7 +38,13 @@ Dialog {
             Card {
                 sunken: true
 
-                Stat { widget: ui.pop; caption: "POPULARITY"; icon: "local_fire_department"; tone: Theme.orange; size: Theme.large }
+                Stat {
+                    widget: ui.pop
+                    caption: "POPULARITY"
+                    icon: "local_fire_department"
+                    tone: Theme.orange
+                    size: Theme.large
+                }
             }
         }
     }

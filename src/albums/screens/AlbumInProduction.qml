@@ -94,9 +94,19 @@ Item {
                     padding: Theme.wide
                     Layout.preferredWidth: 1
 
-                    Badge { icon: tier.modelData.icon; tone: tier.modelData.tone; size: 120; Layout.alignment: Qt.AlignHCenter }
+                    Badge {
+                        icon: tier.modelData.icon
+                        tone: tier.modelData.tone
+                        size: 120
+                        Layout.alignment: Qt.AlignHCenter
+                    }
                     Heading { text: tier.modelData.name; centered: true }
-                    Figure { widget: ui.tiers[tier.index].gain; size: Theme.huge; tone: tier.modelData.tone; centered: true }
+                    Figure {
+                        widget: ui.tiers[tier.index].gain
+                        size: Theme.huge
+                        tone: tier.modelData.tone
+                        centered: true
+                    }
                     Caption { text: "POPULARITY"; quiet: true; centered: true }
                     ActionButton {
                         widget: ui.tiers[tier.index].button

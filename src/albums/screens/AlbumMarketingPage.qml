@@ -22,7 +22,11 @@ Line {
         Figure { widget: root.page.DrugieCashText; size: Theme.giant; tone: Theme.money; centered: true }
         Spacer {}
         Slider { widget: root.page.DrugieSliderMarketing; step: 1000 }
-        Caption { text: "An album that nobody has heard of does not sell. Bigger labels need bigger campaigns."; quiet: true; centered: true }
+        Caption {
+            text: "An album that nobody has heard of does not sell. Bigger labels need bigger campaigns."
+            quiet: true
+            centered: true
+        }
     }
     Card {
         sunken: true
@@ -43,7 +47,8 @@ Line {
         }
         Spacer {}
         Icon {
-            name: root.satisfaction >= 70 ? "sentiment_very_satisfied" : root.satisfaction >= 40 ? "sentiment_neutral" : "sentiment_very_dissatisfied"
+            name: root.satisfaction >= 70 ? "sentiment_very_satisfied"
+                : root.satisfaction >= 40 ? "sentiment_neutral" : "sentiment_very_dissatisfied"
             size: 72
             color: gauge.tone
             Layout.alignment: Qt.AlignHCenter

@@ -76,7 +76,12 @@ Item {
         Line {
             spacing: 36
 
-            AlbumSleeve { cover: ui.cover; size: 440; pulled: 0.08 + 0.12 * ui.slider_procent.fraction; Layout.preferredWidth: 528 }
+            AlbumSleeve {
+                cover: ui.cover
+                size: 440
+                pulled: 0.08 + 0.12 * ui.slider_procent.fraction
+                Layout.preferredWidth: 528
+            }
             Stack {
                 spacing: Theme.tight
 
@@ -114,7 +119,14 @@ Item {
             Layout.minimumHeight: 68
 
             Badge { icon: "shopping_bag"; tone: Theme.money; size: 56 }
-            Heading { widget: ui.SoldText; tone: Theme.money; single: false; lineHeight: 0.95; Layout.fillWidth: false; Layout.preferredWidth: 190 }
+            Heading {
+                widget: ui.SoldText
+                tone: Theme.money
+                single: false
+                lineHeight: 0.95
+                Layout.fillWidth: false
+                Layout.preferredWidth: 190
+            }
             Badge { icon: "payments"; tone: Theme.quiet; size: 56 }
             Caption { widget: ui.Budget; bold: true; Layout.fillWidth: false; Layout.preferredWidth: 150 }
             Bar { widget: ui.slider_procent; tone: Theme.gold; implicitHeight: 16 }
@@ -128,7 +140,13 @@ Item {
 
                 Figure { widget: ui.PlytaCompilationSold; size: Theme.title }
             }
-            ActionButton { widget: ui.DOL; text: "CLOSE"; primary: true; closes: true; handler: ui.Panel_PlytaCompilation_OFF }
+            ActionButton {
+                widget: ui.DOL
+                text: "CLOSE"
+                primary: true
+                closes: true
+                handler: ui.Panel_PlytaCompilation_OFF
+            }
         }
     }
 }

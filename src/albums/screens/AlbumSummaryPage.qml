@@ -37,7 +37,13 @@ Line {
                 sunken: true
                 Layout.preferredHeight: 104
 
-                Stat { widget: root.page.total_cost; caption: "TOTAL COST"; icon: "payments"; tone: Theme.money; size: Theme.large }
+                Stat {
+                    widget: root.page.total_cost
+                    caption: "TOTAL COST"
+                    icon: "payments"
+                    tone: Theme.money
+                    size: Theme.large
+                }
             }
             Card {
                 widget: root.page.patron

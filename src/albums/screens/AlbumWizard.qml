@@ -9,7 +9,8 @@ Item {
         { page: ui.PierwszePanel.self, name: "ARTISTS", icon: "groups", next: ui.DOL_NEXT_CLICK_FIRST },
         { page: ui.DrugiePanel.self, name: "MARKETING", icon: "campaign", back: ui.DOL_BACK_CLICK_SECOND,
           next: ui.DOL_NEXT_CLICK_SECOND },
-        { page: ui.TrzeciePanel.self, name: "STUDIO", icon: "mic", back: ui.DOL_BACK_CLICK_3, next: ui.DOL_NEXT_CLICK_3 },
+        { page: ui.TrzeciePanel.self, name: "STUDIO", icon: "mic", back: ui.DOL_BACK_CLICK_3,
+          next: ui.DOL_NEXT_CLICK_3 },
         { page: ui.TrzeciePanel2.self, name: "EXTRAS", icon: "auto_awesome", back: ui.DOL_BACK_CLICK_4_before,
           next: ui.DOL_NEXT_CLICK_3_2 },
         { page: ui.CzwartePanel.self, name: "SUMMARY", icon: "album", back: ui.DOL_BACK_CLICK_4,
@@ -40,7 +41,12 @@ Item {
                 }
             },
             Spacer {},
-            ActionButton { visible: root.step > 0; text: "BACK"; icon: "chevron_left"; handler: root.pages[root.step].back ?? null },
+            ActionButton {
+                visible: root.step > 0
+                text: "BACK"
+                icon: "chevron_left"
+                handler: root.pages[root.step].back ?? null
+            },
             ActionButton {
                 widget: ui.PierwszePanel.Pierwsze_Next_Button
                 text: root.lastStep ? "START PRODUCTION" : "NEXT"
@@ -69,7 +75,12 @@ Item {
         full: true
         actions: [
             IconButton { icon: "chevron_left"; handler: ui.SelectArtistBack },
-            Heading { widget: ui.candidate_number; centered: true; Layout.fillWidth: false; Layout.preferredWidth: 110 },
+            Heading {
+                widget: ui.candidate_number
+                centered: true
+                Layout.fillWidth: false
+                Layout.preferredWidth: 110
+            },
             IconButton { icon: "chevron_right"; handler: ui.SelectArtistNext },
             Spacer {},
             ActionButton { text: "CHOOSE"; icon: "check"; primary: true; handler: ui.SelectArtistOFF_Accept }

@@ -9,7 +9,8 @@ GridLayout {
     required property var requirements
     property real size: 72
     readonly property var captions: [
-        "DAW\nSOFTWARE", "FIRST\nDEVICE", "SECOND\nDEVICE", "THIRD\nDEVICE", "ENGINEER'S\nGENRE", "ENGINEER'S\nSPECIALITY"
+        "DAW\nSOFTWARE", "FIRST\nDEVICE", "SECOND\nDEVICE", "THIRD\nDEVICE",
+        "ENGINEER'S\nGENRE", "ENGINEER'S\nSPECIALITY"
     ]
 
     columns: 6
@@ -41,7 +42,11 @@ GridLayout {
                 color: tile.met ? Theme.money : Theme.selection
             }
 
-            Picture { widget: tile.requirement.icon; size: root.size; Layout.alignment: Qt.AlignHCenter | Qt.AlignBottom }
+            Picture {
+                widget: tile.requirement.icon
+                size: root.size
+                Layout.alignment: Qt.AlignHCenter | Qt.AlignBottom
+            }
             Caption { text: root.captions[tile.index]; quiet: true; centered: true; Layout.alignment: Qt.AlignTop }
         }
     }
