@@ -15,6 +15,14 @@
 #include "company_core/screens/side_panel.h"
 #include "company_core/screens/slot_picker.h"
 #include "company_core/screens/start_menu.h"
+#include "company_products/screens/brand_card.h"
+#include "company_products/screens/brand_list.h"
+#include "company_products/screens/game_card.h"
+#include "company_products/screens/game_lists.h"
+#include "company_products/screens/licenses.h"
+#include "company_products/screens/project_card.h"
+#include "company_products/screens/project_wizard.h"
+#include "company_products/screens/research_popups.h"
 
 namespace app {
 namespace {
@@ -72,24 +80,51 @@ void add_shared_popups(const Parts& parts) {
   parts.host<zapisano_pop>(requests.ZapisanoInitialize);
 
   parts.host<awards_internal>(requests.Awards_controller_initialize, "Awards");
+  parts.host<GameInfo_in_brand>(requests.GameInfo_Controller);
   parts.host<popup_award_in_game_internal>(requests.Awards_controller_initialize_in_game, "Awards_in_game");
 
+  parts.host<SetTechLevel>(requests.technology_level_initialize);
+  auto& research = requests.technology_finish_initialize;
+  parts.host<technology_finish_popup>(research.create, research.exit);
   parts.host<PopUp_achievements_internal>(requests.achivments_initialize);
   parts.host<achivments_odblock>(requests.achivments_finish_initialize);
+}
+
+void host_brand_card(const Parts& parts) {
+  parts.host<popup_brand_info_controller_best>(parts.requests.Brand_controller_initialize, "Brand_info");
+}
+
+// A scene has at most one host of the shared request `temp_bool`.
+void host_license_card(const Parts& parts) {
+  parts.host<popup_license_info_controller>(parts.game.state.temp_bool,
+                                            parts.requests.initialize_license.destroy_popup_variable, "License_view");
 }
 
 void fill_inbox(const Parts& parts) {
   auto& inbox = parts.content<Message_Controller>();
   parts.scene.add<Message_text_controller>(inbox.reader, parts.game);
+  parts.host<GameInfoPublish>(parts.requests.GameInfoPublish_Controller);
+  host_brand_card(parts);
+  host_license_card(parts);
 }
 
-void fill_projects(const Parts& /*parts*/) {}
+void fill_projects(const Parts& parts) {
+  auto& wizard = parts.scene.add<create_games_controller>(parts.frame.popups, parts.game);
+  parts.content<GamesI_Controller>([&wizard] { wizard.open_popup(); });
+  parts.host<GameInfoPublish>(parts.requests.GameInfoPublish_Controller);
+}
 
-void fill_published_games(const Parts& /*parts*/) {}
+void fill_published_games(const Parts& parts) { parts.content<PublishedGames>(); }
 
-void fill_brands(const Parts& /*parts*/) {}
+void fill_brands(const Parts& parts) {
+  parts.content<BrandNew_Controller>(parts.scene.add<Brand_controller>(parts.frame.popups, parts.game));
+  host_brand_card(parts);
+}
 
-void fill_licenses(const Parts& /*parts*/) {}
+void fill_licenses(const Parts& parts) {
+  parts.content<License_Controller>();
+  host_license_card(parts);
+}
 
 void fill_teams(const Parts& /*parts*/) {}
 

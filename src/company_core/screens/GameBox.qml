@@ -7,6 +7,7 @@ Cover {
 
     required property var box
     property alias handler: touch.handler
+    property alias argument: touch.argument
     readonly property real unit: height / 100
     readonly property bool detailed: height >= 150
 

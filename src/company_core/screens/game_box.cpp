@@ -10,7 +10,7 @@ void open_game_card(CompanyGame& game, int id) {
   game.requests.GameInfo_Controller.create_popup_variable = true;
 }
 
-void GameBox::set(const GameManager& state, const Game& title) {
+void GameBox::set(const GameManager& state, const Game& title, Mark mark) {
   cover_game_name.set(title.name);
   cover_background_image.set("covers/background/" + title.cover_background);
   pegi.set("pegi/", title.pegi);
@@ -21,7 +21,7 @@ void GameBox::set(const GameManager& state, const Game& title) {
   cover_image_team.set(team ? logo_sprite(team->logo) : "");
   const auto maker = state.company.get(title.company_id);
   cover_company_name.set(maker ? maker->name : "");
-  cover_image_company.set(maker ? logo_sprite(maker->logo) : "");
+  cover_image_company.set(mark == kFixedMark ? "Loga/2" : maker ? logo_sprite(maker->logo) : "");
 }
 
 void GameBox::set_platform(int code) { cover_header.set("covers/headers/" + platform_value_to_string(code)); }

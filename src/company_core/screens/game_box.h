@@ -17,8 +17,11 @@ class GameBox final : public engine::Group {
  public:
   using Group::Group;
 
+  // Lists of the player's own games print one fixed emblem in place of the maker's logo.
+  enum Mark : bool { kMakersMark, kFixedMark };
+
   // The band names the game's first platform.
-  void set(const GameManager& state, const Game& title);
+  void set(const GameManager& state, const Game& title, Mark mark = kMakersMark);
   void set_platform(int code);
 
   engine::Image cover_background_image{this, "cover_background_image"};

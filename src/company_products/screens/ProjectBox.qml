@@ -1,0 +1,11 @@
+import QtQuick
+import QtQuick.Layouts
+import Tunecrest.Kit
+
+Dialog {
+    title: "PROJEKT"
+    closeHandler: ui.exit
+    preferredWidth: 440
+
+    PagedBox { paged: ui.cover; size: 480; Layout.alignment: Qt.AlignHCenter }
+}

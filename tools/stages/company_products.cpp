@@ -1,0 +1,24 @@
+#include "company_products/screens/brand_card.h"
+#include "company_products/screens/project_card.h"
+#include "stages/stage.h"
+
+namespace stages {
+namespace {
+
+using namespace company;
+
+const Stage kUnrouted("unrouted-cards", app::GameKind::kCompany,
+                      "the brand summary under the project box, which no control opens", [](app::Program& program) {
+                        prepare("grown-company", program);
+                        CompanyGame& game = program.company;
+                        program.scenes.load("Teams");
+                        engine::Scene& scene = program.scenes.scene();
+                        game.state.temp = game.state.my_brands.nth_id(0);
+                        scene.add<popup_brand_info_controller>(scene.root(), game);
+                        game.state.temp = game.state.my_games.nth_id(0);
+                        auto& box = scene.add<GameInfo>(scene.root(), game);
+                        box.after(1, [&box] { box.destroy(); });
+                      });
+
+}  // namespace
+}  // namespace stages
