@@ -1,4 +1,5 @@
 #include "company_products/screens/brand_card.h"
+#include "company_products/screens/brand_picker.h"
 #include "company_products/screens/project_card.h"
 #include "stages/stage.h"
 
@@ -19,6 +20,18 @@ const Stage kUnrouted("unrouted-cards", app::GameKind::kCompany,
                         auto& box = scene.add<GameInfo>(scene.root(), game);
                         box.after(1, [&box] { box.destroy(); });
                       });
+
+const Stage kBrandPicker("brand-picker", app::GameKind::kCompany, "the brands beside the staff, which no control opens",
+                         [](app::Program& program) {
+                           prepare("grown-company", program);
+                           GameManager& state = program.company.state;
+                           state.my_employers = table_of(
+                               records_if(state.my_employers, [](const Employers& each) { return each.free; }));
+                           program.scenes.load("Games_List");
+                           engine::Scene& scene = program.scenes.scene();
+                           scene.add<initialize_brand_creategame>(scene.root(), program.company);
+                           state.temp_bool = true;
+                         });
 
 }  // namespace
 }  // namespace stages

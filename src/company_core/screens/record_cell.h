@@ -28,11 +28,13 @@ class RecordCell : public common::DynamicHeightCell {
   virtual void click(Record& /*record*/) {}
 
   // Offers the row's record to the scene's list pop-up host, under a handler that no layout has to use.
-  void bind_show_popup() {
-    mark_unbound(bind("show_popup", [this] {
+  void bind_show_popup() { bind_show_popup(game_.state.temp_bool); }
+  // The same for a host that has a request flag of its own.
+  void bind_show_popup(bool& request) {
+    mark_unbound(bind("show_popup", [this, &request] {
       if (!table_.has_position(rowNumber)) return;
       game_.state.temp = table_.nth_id(rowNumber);
-      game_.state.temp_bool = true;
+      request = true;
     }));
   }
 

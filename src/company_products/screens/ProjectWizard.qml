@@ -26,14 +26,6 @@ Item {
         }
     }
 
-    component PickerRow: ListRow {
-        selected: cell.mark.shown
-        sunken: true
-
-        Heading { widget: cell.m_rowNumberText; size: Theme.body }
-        Stars { widget: cell.quality; size: 18 }
-    }
-
     Dialog {
         widget: ui.popup
         title: ui.header.text || "NOWA GRA - WYBIERZ MARKĘ"

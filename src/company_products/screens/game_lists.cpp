@@ -7,7 +7,9 @@ namespace {
 
 class DynamicHeightCell_games final : public RecordCell<Game> {
  public:
-  DynamicHeightCell_games(CompanyGame& game, const Table<Game>& table) : RecordCell(game, table) {}
+  DynamicHeightCell_games(CompanyGame& game, const Table<Game>& table) : RecordCell(game, table) {
+    bind_show_popup(game.requests.popup.show_hide_popup);
+  }
 
  private:
   void fill(const Game& project) override {

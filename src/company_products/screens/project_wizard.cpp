@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "company_core/screens/record_cell.h"
+#include "company_products/screens/brand_picker.h"
 
 namespace company {
 namespace {
@@ -20,27 +20,9 @@ constexpr std::array kHeaders{"",
 constexpr int kAgeRatings = 5;
 constexpr int kTimeStep = 6;
 constexpr int max_time = 24;
-constexpr float kPickerRowHeight = 40;
 
 // The next or previous of 1 to `count`, round and round.
 int cycled(int value, int direction, int count) { return (value - 1 + direction + count) % count + 1; }
-
-class DynamicHeightCell_brand final : public RecordCell<Brand> {
- public:
-  using RecordCell::RecordCell;
-
- private:
-  void fill(const Brand& brand) override {
-    m_rowNumberText.set(brand.name);
-    quality.set(star_sprite(brand.quality));
-    mark.set_shown(brand.id == game_.requests.create_games_controller.brand_id);
-  }
-  void click(Brand& brand) override { game_.requests.create_games_controller.brand_id = brand.id; }
-
-  engine::Text m_rowNumberText{this, "m_rowNumberText"};
-  engine::Image quality{this, "quality"};
-  engine::Panel mark{this, "mark"};
-};
 
 class DynamicHeightCell_reklama final : public RecordCell<Reklama> {
  public:
