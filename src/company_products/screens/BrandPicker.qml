@@ -21,7 +21,7 @@ Item {
                 spacing: Theme.tight
                 Layout.preferredWidth: 440
 
-                Caption { text: "WOLNI PRACOWNICY I ICH UMIEJĘTNOŚCI"; quiet: true }
+                Caption { text: "WOLNI PRACOWNICY I ICH UMIEJĘTNOŚCI"; quiet: true; single: true }
                 RowList {
                     widget: ui.staff
 
