@@ -23,6 +23,10 @@
 #include "company_products/screens/project_card.h"
 #include "company_products/screens/project_wizard.h"
 #include "company_products/screens/research_popups.h"
+#include "company_staff/screens/competitors.h"
+#include "company_staff/screens/hiring.h"
+#include "company_staff/screens/management.h"
+#include "company_staff/screens/team_editor.h"
 
 namespace app {
 namespace {
@@ -68,6 +72,7 @@ Parts add_frame(engine::Scene& scene, CompanyGame& game, const char* name) {
   auto& summary = scene.add<New_round>(frame.popups, game);
   auto& picker = scene.add<TechnologyPicker>(frame.popups, game);
   auto& side_panel = scene.add<Right_panel>(frame.side, game, frame.managment, summary, picker);
+  scene.add<Managment>(frame.managment, game, [&side_panel] { side_panel.close_managment(); });
   return {scene, game, game.requests, frame, side_panel};
 }
 
@@ -83,6 +88,7 @@ void add_shared_popups(const Parts& parts) {
   parts.host<GameInfo_in_brand>(requests.GameInfo_Controller);
   parts.host<popup_award_in_game_internal>(requests.Awards_controller_initialize_in_game, "Awards_in_game");
 
+  parts.host<siedziba>(requests.siedziba_initialize);
   parts.host<SetTechLevel>(requests.technology_level_initialize);
   auto& research = requests.technology_finish_initialize;
   parts.host<technology_finish_popup>(research.create, research.exit);
@@ -92,6 +98,10 @@ void add_shared_popups(const Parts& parts) {
 
 void host_brand_card(const Parts& parts) {
   parts.host<popup_brand_info_controller_best>(parts.requests.Brand_controller_initialize, "Brand_info");
+}
+
+void host_box_office(const Parts& parts) {
+  parts.host<boxoffice_internal_controller>(parts.requests.boxoffice_controller, "Boxoffice");
 }
 
 // A scene has at most one host of the shared request `temp_bool`.
@@ -104,6 +114,7 @@ void fill_inbox(const Parts& parts) {
   auto& inbox = parts.content<Message_Controller>();
   parts.scene.add<Message_text_controller>(inbox.reader, parts.game);
   parts.host<GameInfoPublish>(parts.requests.GameInfoPublish_Controller);
+  host_box_office(parts);
   host_brand_card(parts);
   host_license_card(parts);
 }
@@ -126,14 +137,22 @@ void fill_licenses(const Parts& parts) {
   host_license_card(parts);
 }
 
-void fill_teams(const Parts& /*parts*/) {}
+void fill_teams(const Parts& parts) {
+  parts.content<TeamsNew_Controller>(parts.scene.add<assign_person>(parts.frame.popups, parts.game));
+}
 
-void fill_hiring(const Parts& /*parts*/) {}
+void fill_hiring(const Parts& parts) { parts.content<Employer_Instiate>(); }
 
 // No control leads here, since it bypasses the rules of hiring.
-void fill_direct_hiring(const Parts& /*parts*/) {}
+void fill_direct_hiring(const Parts& parts) { parts.content<DirectHire>(); }
 
-void fill_market(const Parts& parts) { parts.content<Market>(); }
+void fill_market(const Parts& parts) {
+  parts.content<Market>();
+  parts.host<company_boxoffice_internal_controller>(parts.requests.company_boxoffice_controller, "Company_Boxoffice");
+  parts.host<popup_company_info_internal>(parts.requests.company_info_controller, "Company_info");
+  host_box_office(parts);
+  host_brand_card(parts);
+}
 
 struct GameScene {
   const char* name;

@@ -8,10 +8,11 @@ Stack {
     property alias value: figure.widget
     property alias size: figure.size
     property alias tone: figure.tone
+    property alias centered: figure.centered
 
     spacing: 0
     Layout.fillHeight: false
 
-    Caption { id: caption; quiet: true; single: true }
+    Caption { id: caption; quiet: true; single: true; centered: figure.centered }
     Heading { id: figure; size: Theme.lead }
 }

@@ -16,6 +16,8 @@ engine::Controller* controller_of(const Slot& slot) {
 // Layouts go first, while the parents that their bindings read are still in place.
 Slot::~Slot() {
   qDeleteAll(guests_);
+  // Qt 6.4 crashes when a half-destroyed row or column leaves a hidden parent, so it leaves while it is whole.
+  if (layout_ != nullptr) layout_->setParentItem(nullptr);
   delete layout_;
 }
 

@@ -33,5 +33,11 @@ const Stage kBrandPicker("brand-picker", app::GameKind::kCompany, "the brands be
                            state.temp_bool = true;
                          });
 
+const Stage kDirectHire("direct-hire", app::GameKind::kCompany, "the hiring scene that no control opens",
+                        [](app::Program& program) {
+                          prepare("new-company", program);
+                          program.scenes.load("Employers");
+                        });
+
 }  // namespace
 }  // namespace stages

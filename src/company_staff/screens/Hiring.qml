@@ -1,0 +1,26 @@
+import QtQuick
+import Tunecrest.Kit
+
+Item {
+    Stack {
+        anchors.fill: parent
+        spacing: Theme.tight
+
+        JobTabs { jobs: ui.jobs }
+        SortBar { captions: ["NAZWISKO", "UMIEJĘTNOŚCI", "SZYBKOŚĆ", "PENSJA"]; handler: ui.employer_sort }
+        StaffList { widget: ui.list; compact: false; emptyText: "Nikt nie szuka teraz pracy na tym stanowisku." }
+    }
+
+    Dialog {
+        widget: ui.card.self
+        title: "KANDYDAT"
+        icon: "badge"
+        closeHandler: ui.exit
+        preferredWidth: 620
+
+        PersonCard { person: ui.card; spacing: Theme.gap }
+
+        actions: ActionButton { text: "ZATRUDNIJ"; icon: "person_add"; primary: true; handler: ui.zatrudnij }
+    }
+    Question { box: ui.pop_info }
+}

@@ -1,0 +1,72 @@
+#include "company_staff/screens/hiring.h"
+
+#include <utility>
+
+#include "company_staff/rules/personnel.h"
+
+namespace company {
+namespace {
+
+constexpr float kCandidateRowHeight = 90;
+
+}  // namespace
+
+Employer_Instiate::Employer_Instiate(CompanyGame& game) : Controller("Hiring"), game_(game) {
+  bind("employer_sort", [this](int column) {
+    employer_sort(descending, column, candidates_.people);
+    instiate_employers();
+  });
+  bind("exit", [this] { card.hide(); });
+  bind("zatrudnij", &Employer_Instiate::zatrudnij);
+  candidates_.choose = [this](int id) {
+    candidates_.id = id;
+    card.set(game_, candidates_.chosen().get(), " ");
+    card.show();
+  };
+  instiate_renew();
+}
+
+void Employer_Instiate::zatrudnij() {
+  card.hide();
+  pop_info.tell("PRACOWNICY", info_show(game_.state, candidates_.chosen()));
+  if (!game_.state.free_employers.contains(candidates_.id)) instiate_renew();
+}
+
+void Employer_Instiate::update() {
+  if (std::exchange(game_.requests.Employer_Instiate.reconnect, false)) instiate_renew();
+}
+
+void Employer_Instiate::instiate_renew() {
+  candidates_.people = staff_of_job(game_.state.free_employers, jobs.job());
+  instiate_employers();
+}
+
+void Employer_Instiate::instiate_employers() { candidates_.open(list, kCandidateRowHeight, game_); }
+
+DirectHire::DirectHire(CompanyGame& game) : Controller("DirectHire"), game_(game) {
+  bind("accept_popup", &DirectHire::accept_popup);
+  bind("hide_popup", &DirectHire::hide_popup);
+  candidates_.people = game.state.free_employers;
+  candidates_.choose = [this](int id) {
+    game_.state.temp = id;
+    show_popup();
+  };
+  candidates_.open(list, kCandidateRowHeight, game);
+}
+
+void DirectHire::show_popup() {
+  const Employers& candidate = *candidates_.people.at(game_.state.temp);
+  name.set(candidate.name);
+  skill.set(std::to_string(candidate.skill));
+  salary.set(std::to_string(candidate.salary));
+  popup.show();
+}
+
+void DirectHire::accept_popup() {
+  hide_popup();
+  add(game_.state.my_employers, candidates_.people.at(game_.state.temp));
+  game_.state.free_employers.remove(game_.state.temp);
+  load_scene("Employers");
+}
+
+}  // namespace company
