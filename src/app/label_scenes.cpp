@@ -2,6 +2,7 @@
 
 #include "app/album_screens.h"
 #include "app/artist_screens.h"
+#include "app/goal_screens.h"
 #include "app/main_screens.h"
 #include "app/market_screens.h"
 #include "app/menu_screens.h"
@@ -17,6 +18,7 @@ void build_main_scene(engine::Scene& scene, label::LabelGame& game) {
   label::MainPanels& panels = add_main_screens(scene, game);
   label::QV_NewRoundontroller& month = add_month_screens(scene, game, panels);
   add_artist_screens(scene, game, panels);
+  add_goal_screens(scene, game, panels);
   add_album_screens(scene, game, panels, [&month] { month.resume_month(); });
   add_market_screens(scene, game, panels);
   scene.add<label::TutorialManager>(panels.topmost, game);

@@ -1,0 +1,6 @@
+import QtQuick
+import Tunecrest.Kit
+
+Item {
+    IconButton { anchors.fill: parent; icon: "flag"; widget: ui.ZadanieButton; handler: ui.ButtonClick }
+}
