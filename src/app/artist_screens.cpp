@@ -8,6 +8,10 @@
 #include "artists/screens/studio_genre.h"
 #include "artists/screens/tour_planner.h"
 #include "artists/screens/tour_progress.h"
+#include "artists/screens/video_awards.h"
+#include "artists/screens/video_reveal.h"
+#include "artists/screens/video_types.h"
+#include "artists/screens/video_wizard.h"
 
 namespace app {
 
@@ -23,6 +27,15 @@ void add_artist_screens(engine::Scene& scene, label::LabelGame& game, label::Mai
 
   scene.add<label::NewTour>(panels.NewTourObj, game, panels.NewTourObj);
   scene.add<label::TourSetInfoPanel>(panels.TourPanel, game, panels.TourPanel);
+}
+
+void add_video_screens(engine::Scene& scene, label::LabelGame& game, label::MainPanels& panels,
+                       std::function<void()> resume_month) {
+  scene.add<label::NewVideo>(panels.NewVideoObject, game, panels.NewVideoObject);
+  scene.add<label::SelectDirector>(panels.DirectorSelect, game, panels);
+  scene.add<label::VideoTypePanel>(panels.popups, game, panels);
+  scene.add<label::VideoFinish>(panels.VideoPanel, game, panels.VideoPanel, std::move(resume_month));
+  scene.add<label::VideoAwards>(panels.VideoAwards, game, panels);
 }
 
 }  // namespace app

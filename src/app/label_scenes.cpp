@@ -20,6 +20,7 @@ void build_main_scene(engine::Scene& scene, label::LabelGame& game) {
   add_artist_screens(scene, game, panels);
   add_goal_screens(scene, game, panels);
   add_album_screens(scene, game, panels, [&month] { month.resume_month(); });
+  add_video_screens(scene, game, panels, [&month] { month.resume_month(); });
   add_market_screens(scene, game, panels);
   scene.add<label::TutorialManager>(panels.topmost, game);
   scene.add<label::TutoManager>(panels.topmost, game, panels);

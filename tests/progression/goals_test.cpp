@@ -122,9 +122,9 @@ TEST_F(Goals, TargetsGrowFromThePresentFigures) {
     int months;
     Count target;
   };
-  for (const Case each : {Case{1, 9, 9 * 1'999 + 2'999}, Case{2, 9, 500 + 9 * 7'999 + 2'999},
-                          Case{3, 13, 500 + 13 * 119'999}, Case{kSubscriberGoal, 13, 2'250'299'999},
-                          Case{kPlatformGoal, 10, 20'000 + 10 * 1'999 + 2'999}}) {
+  for (const Case each :
+       {Case{1, 9, 9 * 1'999 + 2'999}, Case{2, 9, 500 + 9 * 7'999 + 2'999}, Case{3, 13, 500 + 13 * 119'999},
+        Case{kSubscriberGoal, 13, 2'250'299'999}, Case{kPlatformGoal, 10, 20'000 + 10 * 1'999 + 2'999}}) {
     create_highest(each.type);
     EXPECT_EQ(goal.time, each.months) << each.type;
     EXPECT_EQ(goal.ilosc, each.target) << each.type;

@@ -12,13 +12,6 @@ std::string album_credits(const Plyta& album) {
 
 std::string album_heading(const Plyta& album) { return album.wykonawca->name + ": " + album.name; }
 
-std::string tracklist_text(const Plyta& album) {
-  std::string text;
-  int number = 0;
-  for (const TrackPtr& track : album.tracklist) text += fmt::format("{}. {}\n", ++number, track->name);
-  return text;
-}
-
 int genre_quality(const LabelGame& game, const Plyta& album) {
   return entry_or(game.state.studio_1->TypeQuality, album.wykonawca->typ - 1);
 }

@@ -25,8 +25,6 @@ inline constexpr int kPreorderLevel = 3;
 std::string album_credits(const Plyta& album);
 // "performer: title"
 std::string album_heading(const Plyta& album);
-// One numbered line a track.
-std::string tracklist_text(const Plyta& album);
 
 // The first studio's quality in the performer's genre; 0 for an unknown genre.
 int genre_quality(const LabelGame& game, const Plyta& album);

@@ -19,16 +19,6 @@ Dialog {
         TourConcertPage { anchors.fill: parent }
     }
 
-    component StepButton: ActionButton {
-        id: button
-
-        property alias picture: picture.widget
-
-        implicitWidth: 250
-
-        Picture { id: picture; anchors.verticalCenter: parent.verticalCenter; x: Theme.gap; size: 32 }
-    }
-
     Line {
         spacing: Theme.wide
 

@@ -23,7 +23,7 @@ void TourAlbumStep::draw(const LabelGame& game, const Plyta& album) {
   star.set("star/", album.release_date == 0 ? kUnratedStar : album.quality / 10);
   live.set("Live potential: " + std::to_string(album.LiveQuality));
   singles_set(game, album);
-  set_tracklist(album);
+  tracklist.set(tracklist_text(album));
 }
 
 void TourAlbumStep::singles_set(const LabelGame& game, const Plyta& album) {
@@ -37,13 +37,6 @@ void TourAlbumStep::singles_set(const LabelGame& game, const Plyta& album) {
     row.star.set("star/", (*video)->star / 10);
     ++video;
   }
-}
-
-void TourAlbumStep::set_tracklist(const Plyta& album) {
-  std::string lines;
-  int number = 0;
-  for (const TrackPtr& track : album.tracklist) lines += std::to_string(++number) + ". " + track->name + "\n";
-  tracklist.set(lines);
 }
 
 void TourBudgetStep::draw(const LabelGame& game) {

@@ -20,7 +20,6 @@ struct TourAlbumStep : engine::Group {
 
   void draw(const LabelGame& game, const Plyta& album);
   void singles_set(const LabelGame& game, const Plyta& album);
-  void set_tracklist(const Plyta& album);
 
   AlbumCover cover{this, "cover"};
   engine::Text artists{this, "artists"};

@@ -20,4 +20,11 @@ void Plyta::RandomLosuj(engine::Random& random) {
 
 PlytaPtr placeholder_album() { return std::make_shared<Plyta>(); }
 
+std::string tracklist_text(const Plyta& album) {
+  std::string text;
+  int number = 0;
+  for (const TrackPtr& track : album.tracklist) text += std::to_string(++number) + ". " + track->name + "\n";
+  return text;
+}
+
 }  // namespace label

@@ -132,6 +132,8 @@ struct Plyta {
 };
 
 PlytaPtr placeholder_album();
+// One numbered line a track.
+std::string tracklist_text(const Plyta& album);
 
 // The summary of one year.
 struct LastYear {

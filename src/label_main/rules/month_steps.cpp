@@ -127,7 +127,8 @@ bool begin_album_ceremony(LabelGame& game) {
 }
 
 bool video_awards_due(const LabelGame& game) {
-  return game.month.awardcount == kVideoAwardsMonth && past_first_year(game) && game.label().level >= 3;
+  return game.month.awardcount == kVideoAwardsMonth && past_first_year(game) && game.label().level >= 3 &&
+         !game.month.VideoAwardsList.empty();
 }
 
 void request_released_album_lesson(LabelGame& game) {

@@ -12,6 +12,8 @@
 #include "albums/rules/streaming.h"
 #include "artists/rules/contracts.h"
 #include "artists/rules/tours.h"
+#include "artists/rules/video_production.h"
+#include "artists/rules/video_views.h"
 #include "label_core/rules/saves.h"
 #include "label_main/rules/bank.h"
 #include "label_main/rules/branches.h"
@@ -111,6 +113,7 @@ void QV_NewRoundontroller::step_from_album_release() {
     fade_in(panels_.Panel_PlytaCompilation, kFadeSeconds);
   } else if (advance_video(game_)) {
     phase_ = Phase::kPausedForVideo;
+    video_action(game_);
     fade_in(panels_.Panel_VideoCompilation, kFadeSeconds);
   } else {
     step_to_progress();
@@ -158,6 +161,7 @@ void QV_NewRoundontroller::open_new_month() {
   log(fmt::format("LAST ROUND CASH: {}", LastRoundCash));
   log(fmt::format("INCOME IN ROUND: {}", game_.month.IncomeInRound));
   sprzedaz_plyt(game_);
+  videos_views(game_);
   warn_of_yearly_tax(game_);
 }
 
