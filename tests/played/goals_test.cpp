@@ -58,16 +58,16 @@ TEST(PlayedGoals, AnAchievementPaysOnceAndStaysCollected) {
   const label::Wytwornia before = player.label().label();
   player.services().random.script({7'250'000});
   player.play(R"(tap open_achievements
-                 cannot rows[3].tap
-                 doubletap rows[0].tap
+                 cannot rows[3]
+                 doubletap rows[0]
                  expect "+$7.25M"
-                 tap rows[11].tap)");
+                 tap rows[11])");
   EXPECT_EQ(player.label().label().cash, before.cash + 7'250'000);
   EXPECT_EQ(player.label().label().ScoreAchiv, before.ScoreAchiv + 1 + 110);
 
   save_and_load(player);
   player.play(R"(tap open_achievements
-                 cannot rows[0].tap
+                 cannot rows[0]
                  expect "ROUND: 7")");
 }
 
