@@ -92,7 +92,11 @@ Item {
         titleWidget: ui.AwardHeadText
         icon: "redeem"
         tone: Theme.gold
-        actions: ActionButton { text: "CONTINUE"; primary: true; closes: true; handler: ui.ExitAward }
+        actions: ActionButton {
+            text: "CONTINUE"; primary: true; closes: true; handler: ui.ExitAward
+            // It lies over the take-reward button, so a double tap would close the reward unseen.
+            available: ui.AwardPanel.alpha > 0.3 || ui.AwardPanel.closing
+        }
 
         Card {
             glow: Theme.hero

@@ -19,15 +19,23 @@ class AchievementRow final : public common::DynamicHeightCell {
 
   void draw() override {
     const Achievements& entry = game_.AchievementsList.at(static_cast<std::size_t>(rowNumber));
-    Achievement.set(entry.name);
-    reward.set(pays_cash(rowNumber) ? "$5M - $10M" : fmt::format("+{} SCORE", achievement_points(rowNumber)));
-    AchievementCollect.set_interactable(can_collect(game_, rowNumber));
-    AchievementCollect.set_shown(!entry.Collected);
-    AchievementRound.set(entry.Collected ? fmt::format("ROUND: {}", entry.Round) : "");
+    SetText(entry);
+    CheckIt(entry);
   }
   void tap() override { owner_.Collect(rowNumber); }
 
  private:
+  void SetText(const Achievements& entry) {
+    Achievement.set(entry.name);
+    reward.set(pays_cash(rowNumber) ? "$5M - $10M" : fmt::format("+{} SCORE", achievement_points(rowNumber)));
+  }
+
+  void CheckIt(const Achievements& entry) {
+    AchievementCollect.set_interactable(can_collect(game_, rowNumber));
+    AchievementCollect.set_shown(!entry.Collected);
+    AchievementRound.set(entry.Collected ? fmt::format("ROUND: {}", entry.Round) : "");
+  }
+
   const LabelGame& game_;
   AchievementsController& owner_;
   engine::Text Achievement{this, "Achievement"};
