@@ -1,5 +1,6 @@
 #include "company_core/screens/awards.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "common/lists.h"
@@ -23,6 +24,14 @@ int bafta_platform(const Game& winner, int position) {
     default:
       return winner.platforms_array.front();
   }
+}
+
+// The games of a sold brand are off the market, but keep their place in a festival's history.
+std::shared_ptr<Game> find_winner(const GameManager& state, int id) {
+  for (const auto& brand : state.my_brands_expired.values()) {
+    if (const auto title = std::ranges::find(brand->titles, id, &Game::id); title != brand->titles.end()) return *title;
+  }
+  return state.games_publish.get(id);
 }
 
 const Award* award_at(const GameManager& state, int row) {
@@ -69,7 +78,7 @@ award_cover::award_cover(Group* owner, std::string name, CompanyGame& game)
 void award_cover::set(const Festival& festival, const Award& award, int position) {
   id_game = award.id_game_win;
   award_header.set(award.name);
-  const auto winner = game_.state.games_publish.get(id_game);
+  const auto winner = find_winner(game_.state, id_game);
   game_name.set(winner ? winner->name : "N/A");
   cover.set_shown(winner != nullptr);
   if (!winner) return;
