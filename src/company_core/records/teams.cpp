@@ -20,6 +20,13 @@ int sum(std::span<const std::shared_ptr<Employers>> members, int Employers::*fie
   return total;
 }
 
+// Training can take each salary to the limit of an int.
+Money salaries(const Teams& team) {
+  Money total = 0;
+  for (const auto& member : team.members) total += member->salary;
+  return total;
+}
+
 // Specialists cost only their salary.
 Money upkeep(const Teams& team) {
   return kUpkeepPerSkill * sum(std::span(team.members).first(kFirstSpecialistSlot), &Employers::skill);
@@ -32,7 +39,7 @@ int Teams::szybkosc() const { return sum(members, &Employers::speed); }
 int Teams::umiejetnosci_to_star() const { return stars(umiejetnosci() + skill_add); }
 int Teams::szybkosc_to_star() const { return stars(szybkosc() + speed_add); }
 
-Money Teams::koszt() const { return std::max(upkeep(*this) + sum(members, &Employers::salary), kLeastCost); }
+Money Teams::koszt() const { return std::max(upkeep(*this) + salaries(*this), kLeastCost); }
 Money Teams::koszt_zespolow() const { return std::max(upkeep(*this), kLeastCost); }
 
 std::string Teams::best_employer() const { return (*std::ranges::max_element(members, {}, &Employers::skill))->name; }

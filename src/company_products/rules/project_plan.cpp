@@ -113,9 +113,9 @@ int next_free_team(const GameManager& state, int position) { return free_team_or
 int previous_free_team(const GameManager& state, int position) { return free_team_or_first(state, position, -1); }
 
 void select_agency(GameManager& state, int id) {
-  if (const auto before = state.reklama.get(state.temp9)) before->selected = false;
   state.temp9 = id;
-  state.reklama.at(id)->selected = true;
+  // A loaded game still has the mark, but no longer the `temp9` that went with it.
+  for (const auto& agency : state.reklama.values()) agency->selected = agency->id == id;
 }
 
 int reklama(int company_level, Money total_spend) {

@@ -22,6 +22,7 @@ SetTechLevel::SetTechLevel(CompanyGame& game) : Controller("TechnologyLevels"), 
 
 void SetTechLevel::click() {
   constexpr std::string_view kHeader = "NOWY POZIOM TECHNOLOGICZNY";
+  if (game_.state.technology_level >= kMaxLevel) return;
   if (!can_afford_technology_level(game_.state)) {
     yesnocom.tell(kHeader, "Masz za mało gótówki");
     return;
