@@ -9,16 +9,19 @@ namespace {
 using namespace company;
 
 const Stage kUnrouted("unrouted-cards", app::GameKind::kCompany,
-                      "the brand summary under the project box, which no control opens", [](app::Program& program) {
+                      "the project box and then the brand summary, which no control opens", [](app::Program& program) {
                         prepare("grown-company", program);
                         CompanyGame& game = program.company;
                         program.scenes.load("Teams");
                         engine::Scene& scene = program.scenes.scene();
-                        game.state.temp = game.state.my_brands.nth_id(0);
-                        scene.add<popup_brand_info_controller>(scene.root(), game);
+                        auto& host = scene.add<initialize_brand_list_game>(scene.root(), game);
                         game.state.temp = game.state.my_games.nth_id(0);
                         auto& box = scene.add<GameInfo>(scene.root(), game);
-                        box.after(1, [&box] { box.destroy(); });
+                        host.after(1, [&box, &state = game.state] {
+                          box.destroy();
+                          state.temp = state.my_brands.nth_id(0);
+                          state.temp_bool = true;
+                        });
                       });
 
 const Stage kBrandPicker("brand-picker", app::GameKind::kCompany, "the brands beside the staff, which no control opens",

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <utility>
+
 #include "company_products/rules/brands.h"
 #include "company_products/screens/game_rows.h"
 
@@ -72,6 +74,22 @@ popup_brand_info_controller::popup_brand_info_controller(CompanyGame& game)
   covers.set(titles.snapshot());
   text_ilosc.set(fmt::format("Liczba gier:  {}", titles.size()));
   open_table<DynamicHeightCell_games_list_in_brand>(list, kGameRowHeight, game, titles);
+}
+
+void initialize_brand_list_game::start() {
+  game_.state.t_view = "Brand";
+  game_.requests.initialize_brand_list_game.teams_bool = true;
+}
+
+void initialize_brand_list_game::update() {
+  if (std::exchange(game_.requests.initialize_brand_list_game.destroy_popup_variable, false)) {
+    game_.state.t_view = "My_games";
+    popup_employers_instiate.destroy();
+  }
+  if (std::exchange(game_.state.temp_bool, false)) {
+    game_.state.t_view = "My_games_published";
+    popup_employers_instiate.create(*this, *this, game_);
+  }
 }
 
 }  // namespace company

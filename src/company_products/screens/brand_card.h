@@ -47,4 +47,17 @@ class popup_brand_info_controller final : public engine::Controller {
   engine::ListView list{this, "list"};
 };
 
+// Opens that summary when `temp_bool` is raised. No scene holds it.
+class initialize_brand_list_game final : public engine::Controller {
+ public:
+  explicit initialize_brand_list_game(CompanyGame& game) : game_(game) {}
+
+ private:
+  void start() override;
+  void update() override;
+
+  CompanyGame& game_;
+  engine::Copy<popup_brand_info_controller> popup_employers_instiate;
+};
+
 }  // namespace company

@@ -11,7 +11,9 @@ std::string title_with_platforms(const Game& title, std::string_view gap = "");
 // A released game with its box and its name, which opens the game's card.
 class GameRow : public RecordCell<Game> {
  public:
-  using RecordCell::RecordCell;
+  GameRow(CompanyGame& game, const Table<Game>& table) : RecordCell(game, table) {
+    bind_show_popup(game.requests.popup.show_hide_popup);
+  }
 
  protected:
   void fill(const Game& title) override;

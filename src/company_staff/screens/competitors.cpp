@@ -164,6 +164,10 @@ popup_company_info_internal::popup_company_info_internal(CompanyGame& game)
     column == 0 ? descending.sort(kByName, company_.Brand) : descending.sort(&Brand::quality, company_.Brand);
     create_view_license();
   });
+  mark_unbound(bind("company_sort_name", [this] {
+    descending.flip();
+    create_view_license();
+  }));
 
   GameList titles = company_.games;
   sort_descending(titles, &Game::id);

@@ -12,7 +12,9 @@ namespace {
 class DynamicHeightCell_credit final : public RecordCell<Credit> {
  public:
   DynamicHeightCell_credit(CompanyGame& game, const Table<Credit>& table, int& selected_id)
-      : RecordCell(game, table), selected_id_(selected_id) {}
+      : RecordCell(game, table), selected_id_(selected_id) {
+    bind_show_popup(game.requests.popup.show_hide_popup);
+  }
 
  private:
   void fill(const Credit& loan) override {
@@ -91,10 +93,11 @@ void sprzedaz::show_choice(int number) {
 
 void sprzedaz::best_game_sort() {
   Table<Game>& published = desk_.game.state.my_games_publish;
+  // A single year's list is taken first, so it keeps the order that the player chose.
+  const int year = kFirstYear + list_number - 1;
+  games_ = table_of(records_if(published, [year](const Game& title) { return title.release_date == year; }));
   sort_descending(published, &Game::quality);
-  games_ = table_of(records_if(published, [this](const Game& title) {
-    return list_number == 0 || title.release_date == kFirstYear + list_number - 1;
-  }));
+  if (list_number == 0) games_ = published;
 }
 
 void sprzedaz::ustaw_napisy() {
@@ -112,7 +115,8 @@ void sprzedaz::ustaw_napisy() {
          line("Sprzedanych egzemplarzy: ", game.money_conversion(totals.sold)),
          money("Dochód ze sprzedaży: ", totals.income), money("Zysk: ", totals.profit())});
 
-  const Game best_game = games_.empty() ? Game{.name = "N/A"} : *games_.nth(0);
+  const GameList titles = games_.snapshot();
+  const Game best_game = titles.empty() ? Game{.name = "N/A"} : **std::ranges::max_element(titles, {}, &Game::quality);
   write(best,
         {line("Tytuł: ", best_game.name), line("Sprzedanych egzemplarzy: ", game.money_conversion(best_game.sold)),
          money("Zysk: ", best_game.profit_count())});

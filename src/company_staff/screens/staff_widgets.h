@@ -16,7 +16,9 @@ class StaffRow final : public RecordCell<Employers> {
   using Choose = std::function<void(int id)>;
 
   StaffRow(CompanyGame& game, const Table<Employers>& table, const int& selected_id, const Choose& choose)
-      : RecordCell(game, table), selected_id_(selected_id), choose_(choose) {}
+      : RecordCell(game, table), selected_id_(selected_id), choose_(choose) {
+    bind_show_popup(game.requests.popup.show_hide_popup);
+  }
 
  private:
   void fill(const Employers& person) override;
