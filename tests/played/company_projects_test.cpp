@@ -1,57 +1,27 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "driver/player.h"
+#include "played/played_company.h"
 
 namespace company {
 namespace {
 
 using ::testing::ElementsAre;
 
-class ProjectScreens : public ::testing::Test {
- protected:
-  GameManager& state() { return player.company().state; }
-
-  void go_on(int steps) {
-    for (int step = 0; step < steps; ++step) player.tap("click_button_next");
-  }
-
-  void play_rounds(int rounds) {
-    for (int played = 0; played < rounds; ++played) {
-      player.tap("click_new_round");
-      for (int open = 0; open < 20 && !player.can_tap("click_new_round"); ++open) player.escape();
-    }
-  }
-
-  void add_empty_team() {
-    const auto team = state().make_team("Rdzeń", "1");
-    add(state().teams, team);
-    add(state().my_teams, team);
-  }
-
-  bool was_told(const std::string& text) {
-    return !records_if(state().message, [&](const Message& each) {
-              return each.message_text.find(text) != std::string::npos;
-            }).empty();
-  }
-
-  driver::Player player;
-};
+using ProjectScreens = PlayedCompany;
 
 TEST_F(ProjectScreens, TheFirstGameGoesFromTheWizardToTheShops) {
+  start_free_game();
   player.play(R"play(
-    restart company
-    tap "WOLNA GRA"
-    type name "Alfa"
-    tap CreateGame
-    await "Kapitał początkowy:"
     tap "PRODUKCJA"
     tap "NOWA GRA"
     expect "Brak wolnego zespołu"
     escape
-  )play");
-  add_empty_team();
-  player.play(R"play(
+    tap "ZESPOŁY"
+    tap "NOWY ZESPÓŁ"
+    type team_name "Rdzeń"
+    tap "ZAPISZ ZESPÓŁ"
+    tap "PRODUKCJA"
     tap "NOWA GRA"
     expect "Brak marki"
     escape

@@ -1,0 +1,257 @@
+#include <gmock/gmock.h>
+
+#include "company_staff/rules/personnel.h"
+#include "played/played_company.h"
+
+namespace company {
+namespace {
+
+using ::testing::HasSubstr;
+
+using StaffScreens = PlayedCompany;
+using ManagementPanel = PlayedCompany;
+
+TEST_F(StaffScreens, AProgrammerIsHiredSeatedTrainedAndFired) {
+  start_free_game();
+  const auto person = state().free_employers.nth(1);
+  *person = Employers(person->id, "Ada Bajt", 2, 4'000, 4, kProgrammer, 1);
+  player.play(R"play(
+    tap "PRACOWNICY"
+    tap "Ada Bajt"
+    doubletap "ZATRUDNIJ"
+  )play");
+  close_popups();
+  player.play(R"play(
+    expect "STAN KONTA:  1,400,000  $"
+    absent "Ada Bajt"
+    tap "ZESPOŁY"
+    tap "NOWY ZESPÓŁ"
+    cannot show_popup_employers[3]
+    tap show_popup_employers[1]
+    expect "Brak wolnych pracowników na to stanowisko."
+    escape
+    tap show_popup_employers[0]
+    tap "DODAJ DO ZESPOŁU"
+    expect "Liczba pracowników:  2"
+    expect "Koszt:  8,000  $"
+    tap "ZAPISZ ZESPÓŁ"
+  )play");
+  EXPECT_EQ(caption_of("list[0]"), "NAZWA | Ada Bajt | UMIEJĘTNOŚCI | SZYBKOŚĆ | 8,000 $");
+  EXPECT_EQ(state().my_teams.nth(0)->umiejetnosci_to_star(), 1);
+  EXPECT_EQ(state().my_teams.nth(0)->szybkosc_to_star(), 2);
+
+  play_rounds(1);
+  player.play(R"play(
+    tap "ZARZĄDZANIE"
+    expect "Wynagrodzenia:      8,000   $"
+    tap "KADRY"
+    tap "SZKOLENIE"
+    expect "Koszt szkolenia:    12,000    $"
+    tap "TAK"
+    expect "Wynagrodzenie: 4,800  $"
+    tap "ZWOLNIJ"
+    expect "Ada Bajt został zwolniony."
+    escape
+    escape
+  )play");
+  EXPECT_EQ(caption_of("list[0]"), "NAZWA | N/A | UMIEJĘTNOŚCI | SZYBKOŚĆ | 2,000 $");
+  player.play("tap \"PRACOWNICY\"\nreach list[50]");
+  EXPECT_THAT(caption_of("list[50]"), HasSubstr("Ada Bajt"));
+}
+
+TEST_F(StaffScreens, ACancelledEditChangesNobodyAndTheRowsKeepDrawing) {
+  player.stage("grown-company");
+  const auto team = state().my_teams.nth(0);
+  const auto programmer = team->members[kProgrammerSlot];
+  const auto idle = staff_of_job(state().my_employers, kProgrammer).snapshot().back();
+  player.play(R"play(
+    tap "ZESPOŁY"
+    tap list[0]
+    tap show_popup_employers[0]
+    tap "DODAJ DO ZESPOŁU"
+    tap delete_employer[1]
+  )play");
+  player.expect(idle->name);
+  player.escape();
+  EXPECT_EQ(state().my_teams.nth(0)->members[kProgrammerSlot], programmer);
+  EXPECT_TRUE(idle->free);
+  EXPECT_FALSE(programmer->free || team->members[kDesignerSlot]->free);
+
+  player.play("tap list[0]\ntype team_name \"Inna\"\ntap change_image_next\ntap \"ZAPISZ ZESPÓŁ\"");
+  EXPECT_THAT(caption_of("list[0]"), HasSubstr("Inna"));
+  EXPECT_EQ(state().my_teams.nth(0)->members, team->members);
+  EXPECT_EQ(state().my_teams.nth(0)->logo, "8");
+}
+
+TEST_F(ManagementPanel, ALoanIsTakenPaidForAMonthAndRepaid) {
+  start_free_game();
+  const auto loan = state().credit.nth(0);
+  player.play(R"play(
+    tap "ZARZĄDZANIE"
+    tap "BANK"
+    expect "Wartosc kredytu:  25,000 $"
+    expect "Miesieczna rata:  1,104 $"
+    expect "Odsetki: 1,500 $"
+    tap "Wez kredyt"
+    tap "NIE"
+    tap "Wez kredyt"
+    doubletap "TAK"
+  )play");
+  EXPECT_EQ(state().money, 1'425'000);
+  EXPECT_EQ(caption_of("BankTab.list"), "26 rows");
+
+  close_popups();
+  play_rounds(1);
+  player.play(R"play(
+    tap "ZARZĄDZANIE"
+    expect "Spłata kredytu:      1,104   $"
+    tap "BANK"
+    tap "MOJE KREDYTY"
+    expect "Pozostalo do splaty: 25,396 $"
+    expect "Pozostaly czas splaty:  23 m/c"
+  )play");
+  state().money = 25'396;
+  player.play("tap \"Splac kredyt\"\nexpect \"Brak pieniedzy\"\nescape");
+  ++state().money;
+  player.play(R"play(
+    tap "Splac kredyt"
+    tap "TAK"
+    tap "Splac kredyt"
+    expect "Brak kredytow do splaty"
+  )play");
+  EXPECT_EQ(state().credit.get_nth(26), loan);
+}
+
+TEST_F(ManagementPanel, AYearBringsANewMoveASecondColumnAndTheCharts) {
+  start_free_game();
+  player.play(R"play(
+    tap "ZARZĄDZANIE"
+    tap "SIEDZIBA"
+    tap back
+    expect "Miejsce:  Los Angeles"
+    tap next
+    tap next
+    tap next
+    tap "PRZENIEŚ FIRMĘ"
+    tap "SIEDZIBA"
+    expect "Zmiana siedziby może nastąpić tylko raz w roku."
+  )play");
+  EXPECT_EQ(state().fixed_cost, 10'000);
+  EXPECT_EQ(state().maks_quality, 100);
+
+  close_popups();
+  play_rounds(11);
+  player.play(R"play(
+    tap "ZARZĄDZANIE"
+    expect "2016"
+    expect "2015"
+    tap "SIEDZIBA"
+    expect "Miejsce:  Dallas"
+    escape
+    escape
+    tap "Boxoffice 2015: Podsumowanie"
+    tap "Pokaż boxoofice"
+    expect "2015"
+  )play");
+  GameList of_2015 = state().released_in(2015);
+  sort_descending(of_2015, &Game::sold);
+  EXPECT_THAT(caption_of("list[0]"), HasSubstr(player.company().money_conversion(of_2015.front()->sold)));
+
+  player.play("escape\ntap \"RYNEK\"\ntap \"RANKING FIRM\"\ntap back_year");
+  EXPECT_EQ(caption_of("CompanyRanking.list"), "23 rows");
+  const auto ranking = player.texts();
+  player.tap("CompanyRanking.list[0]");
+  const Company& leader = *state().company.at(state().temp);
+  int brand = 0;
+  while (leader.Brand.nth(brand)->titles.empty()) ++brand;
+  player.tap("CompanyCard.list[" + std::to_string(brand) + "]");
+  player.play("tap BrandCard.list[0]\nescape\nescape\nescape");
+  EXPECT_EQ(player.texts(), ranking);
+}
+
+TEST_F(ManagementPanel, TheRankingSortsSalesAgainstItsOtherColumns) {
+  player.stage("new-company");
+  player.play("tap \"RYNEK\"\ntap \"RANKING FIRM\"");
+  state().my_company().Year.nth(0)->sold = 1'000'000'000;
+  state().my_company().Year.nth(0)->income_from_sales = 7'000'000'000;
+  for (const auto& [column, on_top] : {std::pair{"sort[2]", true}, {"sort[1]", true}, {"sort[1]", false}}) {
+    player.tap(column);
+    EXPECT_EQ(player.sees("7,000,000,000"), on_top) << column;
+  }
+}
+
+TEST_F(ManagementPanel, TrainingNeedsMoreThanItsPriceAndGoesToTheChosenRow) {
+  player.stage("grown-company");
+  const auto person = staff_of_job(state().my_employers, kProgrammer).nth(1);
+  person->salary = 4'000;
+  state().money = 12'000;
+  player.play(R"play(
+    tap "ZARZĄDZANIE"
+    tap "KADRY"
+    tap StaffTab.list[1]
+    tap "SZKOLENIE"
+    cannot "TAK"
+    escape
+  )play");
+  ++state().money;
+  player.play("tap \"SZKOLENIE\"\ntap \"TAK\"");
+  EXPECT_EQ(person->salary, 4'800);
+}
+
+TEST_F(ManagementPanel, AllTabsShareOneSortDirection) {
+  player.stage("grown-company");
+  player.play(R"play(
+    tap "ZARZĄDZANIE"
+    tap "KADRY"
+    tap "PENSJA"
+    tap "BANK"
+    tap "CZAS"
+    expect "Czas splaty:  48 m/c"
+    tap "CZAS"
+    expect "Czas splaty:  6 m/c"
+  )play");
+}
+
+TEST_F(ManagementPanel, TheSalesTabKeepsItsYearUnderACardAndForgetsItWhenReopened) {
+  player.stage("grown-company");
+  player.play(R"play(
+    tap "ZARZĄDZANIE"
+    tap "SPRZEDAŻ"
+    tap game_sort[1]
+    tap click_next
+    expect "2015"
+    expect "Liczba wydanych tytułów:          2"
+    expect "Tytuł:          Księżycowa Studnia"
+  )play");
+  EXPECT_THAT(caption_of("list[0]"), HasSubstr("Żelazna Przystań"));
+  const auto before = player.texts();
+  player.tap("SalesTab.list[0]");
+  player.company().requests.Awards_controller_initialize_in_game.create = true;
+  player.wait(0.1);
+  player.play("escape\nescape");
+  EXPECT_EQ(player.texts(), before);
+
+  player.play(R"play(
+    tap pokaz[1]
+    absent "2015"
+    expect "Liczba wydanych tytułów:          7"
+    tap click_back
+    expect "2018"
+  )play");
+}
+
+TEST_F(ManagementPanel, ARequestOpensTheHiddenPanelOnItsTab) {
+  player.stage("grown-company");
+  state().personel_level = 13;  // beyond the last star picture
+  player.company().requests.Managment = {.show_credit = true, .show_zarzad = true};
+  player.wait(0.1);
+  player.expect("Human resources");
+
+  player.escape();
+  player.company().requests.Managment.show_credit = true;
+  player.wait(0.1);
+  player.expect("Splac kredyt");
+}
+
+}  // namespace
+}  // namespace company
