@@ -5,7 +5,7 @@
 
 #include "company_core/rules/round.h"
 #include "company_core/rules/saves.h"
-#include "driver/player.h"
+#include "played/played_company.h"
 
 namespace company {
 namespace {
@@ -13,35 +13,13 @@ namespace {
 using ::testing::Contains;
 using ::testing::HasSubstr;
 
-class CompanyScreens : public ::testing::Test {
+class CompanyScreens : public PlayedCompany {
  protected:
-  GameManager& state() { return player.company().state; }
-
-  void close_popups() {
-    for (int open = 0; open < 20 && !player.can_tap("click_new_round"); ++open) player.escape();
-  }
-
-  void play_rounds(int rounds) {
-    for (int played = 0; played < rounds; ++played) {
-      player.tap("click_new_round");
-      close_popups();
-    }
-  }
-
-  std::string caption_of(const std::string& name) {
-    for (const driver::Control& control : player.controls()) {
-      if (control.name.ends_with(name)) return control.caption;
-    }
-    return "no such control";
-  }
-
   void save_through(const std::string& row) {
     player.tap("menu");
     player.tap("SaveGame");
     player.tap(row);
   }
-
-  driver::Player player;
 };
 
 TEST_F(CompanyScreens, AFreeGameResearchesItsFirstTechnology) {
