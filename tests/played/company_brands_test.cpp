@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "company_core/rules/research.h"
 #include "played/played_company.h"
 
 namespace company {
@@ -97,6 +98,18 @@ TEST_F(BrandScreens, ATechnologyLevelSpeedsUpResearchAndAnItemIsBoughtOutright) 
   EXPECT_EQ(state().maks_quality, 95);
   EXPECT_EQ(state().technology_licz, 3);
   EXPECT_EQ(state().money, 710'000);
+}
+
+TEST_F(BrandScreens, TwoItemsFinishedInOneRoundAreShownInTurn) {
+  player.stage("new-company");
+  const std::array items{state().technology.nth(7), state().technology.nth(10)};
+  for (const auto& item : items) technology_finish(state(), item->id);
+  player.tap("click_new_round");
+  for (const auto& item : items) {
+    EXPECT_THAT(player.texts(), Contains(item->name));
+    player.escape();
+  }
+  player.absent("BADANIA ZAKOŃCZONE");
 }
 
 TEST_F(BrandScreens, BeyondTheTopLevelEveryStepShowsAsBought) {
