@@ -29,15 +29,15 @@ void director_message(GameManager& state, const Employers& director) {
   state.post({director.name + " (Dyrektor)  :  Rozpoczynam pracę", "director", text, kDirectorMessage, director.id});
 }
 
-bool is_too_good(const GameManager& state, const Employers& candidate) {
-  return candidate.skill > state.company_level + 2 || candidate.skill > state.personel_level + 1 ||
-         candidate.speed - 4 > state.personel_level + 1;
-}
-
 }  // namespace
 
 Table<Employers> staff_of_job(const Table<Employers>& people, int job) {
   return table_of(records_if(people, [job](const Employers& person) { return person.job == job; }));
+}
+
+bool is_too_good(const GameManager& state, const Employers& candidate) {
+  return candidate.skill > state.company_level + 2 || candidate.skill > state.personel_level + 1 ||
+         candidate.speed - 4 > state.personel_level + 1;
 }
 
 std::string info_show(GameManager& state, const std::shared_ptr<Employers>& candidate) {

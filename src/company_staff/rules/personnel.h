@@ -8,6 +8,7 @@ namespace company {
 
 Table<Employers> staff_of_job(const Table<Employers>& people, int job);
 
+bool is_too_good(const GameManager& state, const Employers& candidate);
 // Hires the candidate if the company is ready for him, and returns what the player is told either way.
 std::string info_show(GameManager& state, const std::shared_ptr<Employers>& candidate);
 
