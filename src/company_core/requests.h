@@ -48,12 +48,7 @@ struct Requests {
     int brand_id = 0;
     bool reklama_changed = false;
   } create_games_controller;
-  ListHost initialize_brand_creategame1;
   ListHost initialize_brand_creategame;
-  struct {
-    int load_selected_brand = 0;  // 0 asks for nothing
-  } popup_brand_info_controller_in_games;
-  Popup Reklama_Controller;
   Card GameInfoPublish_Controller;  // shows project `temp`
   Card GameInfo_Controller;
   struct {
@@ -62,7 +57,9 @@ struct Requests {
   Renewable BrandNew_Controller;
   Popup Brand_controller_initialize;  // shows brand `temp5` of company `temp`
   ListHost initialize_brand_list_game;
-  ListHost initialize_license;
+  struct {
+    bool destroy_popup_variable = false;
+  } initialize_license;  // opened by `temp_bool`
   Popup technology_level_initialize;
   struct {
     bool create = false;
@@ -82,32 +79,14 @@ struct Requests {
     bool show_sprzedaz = false;  // sales tab
     bool show_zarzad = false;    // board tab
   } Managment;
-  Renewable zarzad;
   Popup siedziba_initialize;
   struct {
-    bool employer_info = false;           // open the candidate's card
-    bool employer_info_destroy = false;   // close it
-    bool employer_info_destroy2 = false;  // close it and hire
-    bool reconnect = false;               // rebuild the list
+    bool reconnect = false;  // rebuild the list
   } Employer_Instiate;
-  struct {
-    bool renew = false;
-    bool edit = false;  // the editor holds an existing team
-  } TeamsNew_Controller;
-  struct {
-    bool renew = false;      // start a new team
-    bool load_team = false;  // edit team `temp`
-  } assign_person;
-  struct {
-    bool create_popup = false;
-    bool destroy_popup_variable = false;
-  } initialize;  // the member picker's host
-  struct {
-    bool assign_person = false;
-  } select_person;
+  Renewable TeamsNew_Controller;
   struct {
     bool show_hide_popup = false;
-  } popup;  // the staff-assignment pop-up
+  } popup;  // raised by the rows' unbound `show_popup`
   Popup boxoffice_controller;
   struct {
     bool back_year1 = false;

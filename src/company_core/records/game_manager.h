@@ -106,20 +106,14 @@ struct GameManager {
   std::string t_view_temp = "Message";
   bool temp_bool = false;  // asks the scene's list pop-up host to open record `temp`
   int temp = 0;            // the record that a card is to show
-  int temp2 = 0;           // team in the editor
   int temp4 = 0;           // research item
-  int temp5 = 0;           // staff member, brand or year
+  int temp5 = 0;           // brand on its card
   int temp6 = 0;           // festival id
   int temp7 = 0;           // position of the achievement just unlocked
   int temp8 = 0;           // open message
   int temp9 = 0;           // advert agency
-  std::string temporary;   // team slot being filled
-  std::array<int, kTeamSlots> temp_array{};
-  Table<Employers> employers_temp;
-  Table<Game> my_games_temp;
   Table<License> license_temp;
   Table<Technology> technology_temp_view;
-  Table<Company> company_temp;
   std::vector<std::shared_ptr<Award>> award_temp;
 
   int next_id() { return id++; }

@@ -23,10 +23,9 @@ std::string best_sellers(const CompanyGame& game, const GameList& games, RunnerU
   return text;
 }
 
-int company_find_place(GameManager& state) {
-  state.company_temp = state.company;
-  sort_descending(state.company_temp, [](const Company& firm) { return firm.Year.nth(0)->sold; });
-  const auto ranking = state.company_temp.snapshot();
+int company_find_place(const GameManager& state) {
+  auto ranking = state.company.snapshot();
+  sort_descending(ranking, [](const Company& firm) { return firm.Year.nth(0)->sold; });
   return 1 + static_cast<int>(std::ranges::find(ranking, state.id_my_company, &Company::id) - ranking.begin());
 }
 
