@@ -5,6 +5,8 @@
 
 #include "company_core/rules/round.h"
 #include "company_core/rules/saves.h"
+#include "company_core/screens/achievements.h"
+#include "company_core/screens/initialize_technology.h"
 #include "played/played_company.h"
 
 namespace company {
@@ -72,6 +74,24 @@ TEST_F(CompanyScreens, ATechnologyIsSoldOnlyForEnoughCashAndNotWhileUnderResearc
   close_popups();
   EXPECT_EQ(state().money, 0);
   player.expect("Ukończona technologia:   " + item->name);
+}
+
+TEST_F(CompanyScreens, TheResearchHostThatNoSceneHoldsFollowsItsFlags) {
+  CompanyGame& game = player.company();
+  auto& flags = game.requests.initialize_technology;
+  engine::Scene scene;
+  auto& host = scene.add<initialize_technology<PopUp_achievements_internal>>(scene.root(), game);
+
+  flags = {.create_popup_variable = true, .teams_bool = true};
+  scene.frame(0);
+  EXPECT_TRUE(host.teams_view.shown());
+  EXPECT_EQ(host.guests().size(), 1U);
+  EXPECT_EQ(state().t_view, "My_games_published");
+
+  flags.destroy_popup_variable = true;
+  scene.frame(0);
+  EXPECT_TRUE(host.guests().empty());
+  EXPECT_EQ(state().t_view, "My_games");
 }
 
 TEST_F(CompanyScreens, TheYearEndsWithAFestivalAndReportsInTheInbox) {
