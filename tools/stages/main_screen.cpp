@@ -36,7 +36,9 @@ void keep_busy(label::LabelGame& game) {
   album->stan_procent = 60;
   album->OnPromote = true;
   state.VideoProduction = label::new_video(game, released->tracklist.front());
-  state.VideoProduction->progress = 2;
+  state.VideoProduction->plytaid = released->id;
+  state.VideoProduction->budgetlevel = 8;
+  state.VideoProduction->progress = 3;
   state.video_use = true;
   state.director = label::Director(game.random(), label::random_person(game), 9, 9, 50'000);
   state.director.use = true;

@@ -27,7 +27,6 @@ void VideoTypePanel::improve_video() {
   game_.label().cash -= price;
   improve_slider_procent.set(0);
   VideoName.set(selected().name);
-  ImprovePanel.set_closing(false);
   fade_in(ImprovePanel, 1.0);
   repeat(0.1, 0.1, [this] { Slider_Dodaj_Improve(); });
 }
