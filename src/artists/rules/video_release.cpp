@@ -16,13 +16,15 @@ struct ReactionBand {
   int rating_below;
   std::array<int, 2> dislikes;
   std::array<int, 2> likes;
-  int dislike_bursts;
-  int like_bursts;
+  std::array<bool, 2> dislike_bursts;
+  std::array<bool, 2> like_bursts;
 };
-constexpr std::array kReactionBands{
-    ReactionBand{20, {50, 20}, {150, 120}, 2, 0}, ReactionBand{40, {170, 70}, {90, 50}, 1, 0},
-    ReactionBand{60, {300, 200}, {35, 15}, 0, 1}, ReactionBand{80, {800, 500}, {25, 10}, 0, 1},
-    ReactionBand{90, {900, 600}, {20, 5}, 0, 1},  ReactionBand{1'000, {1'400, 1'000}, {15, 3}, 0, 2}};
+constexpr std::array kReactionBands{ReactionBand{20, {50, 20}, {150, 120}, {true, true}, {}},
+                                    ReactionBand{40, {170, 70}, {90, 50}, {true, false}, {}},
+                                    ReactionBand{60, {300, 200}, {35, 15}, {}, {true, false}},
+                                    ReactionBand{80, {800, 500}, {25, 10}, {}, {true, false}},
+                                    ReactionBand{90, {900, 600}, {20, 5}, {}, {false, true}},
+                                    ReactionBand{1'000, {1'400, 1'000}, {15, 3}, {}, {true, true}}};
 
 struct News {
   const char* header;

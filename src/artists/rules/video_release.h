@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "label_core/label_game.h"
 
 namespace label {
@@ -9,9 +11,9 @@ namespace label {
 struct Reactions {
   Count LikeMax = 0;
   Count UnlikeMax = 0;
-  // How many bursts of either kind the reveal shows.
-  int like_bursts = 0;
-  int dislike_bursts = 0;
+  // Whether the reveal shows the light and the strong burst of either kind.
+  std::array<bool, 2> like_bursts{};
+  std::array<bool, 2> dislike_bursts{};
 };
 
 // Rates the video provisionally, counts its first month, changes its album and lists it first among the label's.

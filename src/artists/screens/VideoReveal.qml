@@ -71,6 +71,7 @@ Dialog {
         Layout.minimumHeight: Theme.touch
 
         Bar { widget: ui.slider; tone: Theme.highlight }
+        Chip { visible: ui.Panel_dol.shown && !ui.Summary.shown; widget: ui.message_count; icon: "mail" }
         Spacer { visible: ui.Panel_dol.shown }
         ActionButton { visible: ui.Panel_dol.shown; text: "CLOSE"; primary: true; closes: true; handler: ui.off }
     }

@@ -62,7 +62,7 @@ Dialog {
             Layout.alignment: Qt.AlignHCenter
 
             DialRing {
-                widget: ui.Radial
+                segments: ui.Radial
                 size: 250
 
                 Badge { anchors.centerIn: parent; rotation: -parent.rotation; icon: "videocam"; tone: Theme.money; size: 200 }

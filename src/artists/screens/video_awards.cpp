@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "artists/rules/video_views.h"
-#include "common/lists.h"
+#include "artists/screens/small_screens.h"
 #include "label_core/rules/factories.h"
 
 namespace label {
@@ -20,7 +20,10 @@ constexpr std::array<engine::Color, 6> kPanelColors{{{198, 22, 22, 198},
 class DynamicHeightCell_SprzedazVideoAWARDSGOOD final : public common::DynamicHeightCell {
  public:
   DynamicHeightCell_SprzedazVideoAWARDSGOOD(const LabelGame& game, const MarketList& nominees)
-      : game_(game), nominees_(nominees) {}
+      : game_(game), nominees_(nominees) {
+    cap_on_small_screens(game, name);
+    cap_on_small_screens(game, views);
+  }
 
   void draw() override {
     const PlytaSprzedaz& nominee = nominees_.at(static_cast<std::size_t>(rowNumber));
@@ -87,6 +90,16 @@ void VideoAwards::draw_winner(const PlytaSprzedaz& winner) {
   const VideoPtr look = placeholder_video_with_cover(game_);
   look->background = background;
   cover.draw_look(*look);
+}
+
+void DynamicHeightCell_VideoAwards::draw() {
+  const PlytaPtr album = game_.state.PLYTY_MOJE_WYDANE.get_nth(rowNumber);
+  if (!album) return;
+  id.set(std::to_string(album->id));
+  name.set("sdfdf");
+  sold.set(game_.numbers.money_conversion(album->sprzedanych, common::kShortAAbove1M));
+  star.set("star/", album->quality / 10);
+  cover.draw(*album, game_.label());
 }
 
 }  // namespace label

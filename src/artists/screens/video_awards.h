@@ -1,7 +1,9 @@
 #pragma once
 
 #include "common/fading_controller.h"
+#include "common/lists.h"
 #include "label_core/label_game.h"
+#include "label_core/screens/album_cover.h"
 #include "label_core/screens/main_panels.h"
 #include "label_core/screens/video_still.h"
 
@@ -32,6 +34,22 @@ class VideoAwards final : public common::FadingController {
   engine::Text views{this, "views"};
   engine::Image star{this, "star"};
   engine::ListView list{this, "list"};
+};
+
+// A row for one of the label's albums. The awards list videos, so no list is made of these at present.
+class DynamicHeightCell_VideoAwards final : public common::DynamicHeightCell {
+ public:
+  explicit DynamicHeightCell_VideoAwards(const LabelGame& game) : game_(game) {}
+
+  void draw() override;
+
+ private:
+  const LabelGame& game_;
+  engine::Text id{this, "id", engine::kHidden};
+  engine::Text name{this, "name"};
+  engine::Text sold{this, "sold"};
+  engine::Image star{this, "star"};
+  AlbumCover cover{this, "cover"};
 };
 
 }  // namespace label

@@ -13,8 +13,8 @@ constexpr int kCountingSteps = 200;
 constexpr int kHintStep = 238;
 constexpr int kLastStep = 240;
 
-void show_bursts(const engine::Array<engine::Particles>& bursts, int count) {
-  for (int index = 0; index < bursts.size(); ++index) bursts[index].set_shown(index < count);
+void show_bursts(const engine::Array<engine::Particles>& bursts, std::array<bool, 2> shown) {
+  for (int index = 0; index < bursts.size(); ++index) bursts[index].set_shown(shown.at(index));
 }
 
 }  // namespace
@@ -57,6 +57,10 @@ void VideoFinish::PanelON() {
 void VideoFinish::PanelON2() {
   const Video& video = *game_.label().Video.at(static_cast<std::size_t>(game_.state.ID));
   prepare(video, true);
+  set2(video);
+}
+
+void VideoFinish::set2(const Video& video) {
   cash.set(money_conversion(video.cash));
   show_result(video);
 }
@@ -120,10 +124,11 @@ void VideoFinish::publish() {
   cancel_repeats();
   publish_video(game_, paneldirector.value + panelactor.value + panelmontaz.value);
   show_result(*game_.state.VideoProduction);
+  message_count.set("1  /   " + std::to_string(game_.state.Messages.size()));
   slider.hide();
   ParticleYT.hide();
-  show_bursts(ParticleLikes, 0);
-  show_bursts(ParticleUnLikes, 0);
+  show_bursts(ParticleLikes, {});
+  show_bursts(ParticleUnLikes, {});
 }
 
 void VideoFinish::show_result(const Video& video) {

@@ -29,6 +29,7 @@ class VideoFinish final : public common::FadingController {
   void update() override;
   void PanelON();
   void PanelON2();
+  void set2(const Video& video);
   void prepare(const Video& video, bool again);
   void Licz();
   void count_up();
@@ -60,6 +61,7 @@ class VideoFinish final : public common::FadingController {
   engine::Image rating_star{this, "rating_star"};
   engine::Panel Summary{this, "Summary"};
   engine::Text cash{this, "cash"};
+  engine::Text message_count{this, "message_count"};
   engine::Image type{this, "type"};
   Part paneltype{this, "paneltype"};
   Part paneldirector{this, "paneldirector"};

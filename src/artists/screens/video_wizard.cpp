@@ -50,12 +50,19 @@ void NewVideo::PanelON() {
   }
   std::ranges::stable_sort(albums_, std::greater(), &Plyta::id);
   preview.cover_name.set_font("FONTS/" + Plyta::FontName(game_.random().between(0, 46)));
-  Radial.set_color(game_.label().GoldenTime ? engine::Color{243, 255, 0} : engine::kWhite);
+  color_rings();
   current = 0;
   SelectTrack = 0;
   budget.set(50'000);
   slider_budget_change();
   show_step(1);
+}
+
+void NewVideo::color_rings() {
+  for (int ring = 0; ring < Radial.size(); ++ring) {
+    const engine::Color white = ring < 5 ? engine::Color{255, 255, 255, 185} : engine::Color{255, 255, 255, 122};
+    Radial[ring].set_color(game_.label().GoldenTime ? engine::Color{243, 255, 0} : white);
+  }
 }
 
 void NewVideo::show_step(int number) {

@@ -23,6 +23,7 @@ class NewVideo final : public common::FadingController {
  private:
   void update() override;
   void PanelON();
+  void color_rings();
   void show_step(int number);
   void turn_album(int direction);
   void turn_track(int direction);
@@ -40,7 +41,7 @@ class NewVideo final : public common::FadingController {
 
   engine::Array<engine::Panel> pages{this, "pages", 3};
   engine::Slider progress{this, "progress", {0, 3, true}};
-  engine::Panel Radial{this, "Radial"};  // the decorative rings
+  engine::Array<engine::Panel> Radial{this, "Radial", 12};  // the decorative rings
   engine::Image back_picture{this, "back_picture"};
   engine::Image forward_picture{this, "forward_picture"};
   AlbumCover cover{this, "cover"};

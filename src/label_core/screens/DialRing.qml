@@ -7,6 +7,8 @@ Item {
     id: root
 
     property Widget widget
+    // In place of `widget`: one for each segment, whose colour is used as it is.
+    property var segments: null
     property real size: 240
 
     implicitWidth: size
@@ -30,7 +32,7 @@ Item {
             startTurn: index / 12
             fraction: 0.055
             thickness: 10
-            color: Theme.colorOf(root.widget, Theme.violet)
+            color: root.segments ? root.segments[index].color : Theme.colorOf(root.widget, Theme.violet)
             trackColor: Theme.none
         }
     }
