@@ -31,8 +31,8 @@ class StartMenuPlayed : public ::testing::Test {
       slide PersonalNegotiate 10
       slide PersonalMarketing 10
       tap "NEXT"
-      await "ROUND: 1"
     )");
+    player.wait_until([&] { return player.sees("ROUND: 1") || player.can_tap("TutorialGuide.Next"); }, "the game");
   }
 
   void save_into(const std::string& card) {
