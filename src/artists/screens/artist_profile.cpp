@@ -44,7 +44,7 @@ void ArtistProfile::draw(const Artist& artist) {
   star.set("star/", artist.CA);
   role.set(role_sprite(artist));
   AllStar.set_shown(artist.CA == 10);
-  if (artist.CA >= 7) AllStarParticle.show();
+  AllStarParticle.set_shown(artist.CA >= 7);
 
   Popularity.set(artist.popularity);
   Popularity.set_color(engine::kBlack);
