@@ -83,6 +83,45 @@ TEST_F(StaffScreens, ACancelledEditChangesNobodyAndTheRowsKeepDrawing) {
   EXPECT_EQ(state().my_teams.nth(0)->logo, "8");
 }
 
+TEST_F(StaffScreens, SortedCandidatesOpenTheirOwnCardAndATabForgetsTheOrder) {
+  player.stage("new-company");
+  const auto programmers = staff_of_job(state().free_employers, kProgrammer);
+  const auto cheapest = programmers.nth(9);
+  *cheapest = Employers(cheapest->id, "Ada Bajt", 1, 1, 1, kProgrammer, 1);
+  player.play("tap \"PRACOWNICY\"\ntap \"PENSJA\"\ntap list[0]\ntap \"ZATRUDNIJ\"\nescape");
+  EXPECT_TRUE(state().my_employers.contains(cheapest->id));
+
+  player.play("tap \"PENSJA\"\ntap show_job[1]");
+  EXPECT_THAT(caption_of("list[0]"), HasSubstr(programmers.nth(0)->name));
+}
+
+TEST_F(StaffScreens, TheChartSkipsUnsoldGamesAndAYearStepKeepsTheSortDirection) {
+  player.stage("grown-company");
+  const GameList games = state().released_in(state().actual_year - 1);
+  for (const auto& title : games) title->sold = 0;
+  games.at(0)->sold = 111'111;
+  games.at(1)->sold = 222'222;
+  player.play("tap \"RYNEK\"\ntap \"BOXOFFICE\"\ntap back_year");
+  EXPECT_EQ(caption_of("BoxOffice.list"), "2 rows");
+  for (const auto& [taps, on_top] :
+       {std::pair{"tap sort[2]", "111,111"}, {"tap next_year\ntap back_year", "222,222"}, {"tap sort[2]", "222,222"}}) {
+    player.play(taps);
+    EXPECT_THAT(caption_of("list[0]"), HasSubstr(on_top)) << taps;
+  }
+}
+
+TEST_F(StaffScreens, ABrandOrderChosenOnACompanyCardStays) {
+  player.stage("grown-company");
+  player.play("tap \"RYNEK\"\ntap \"RANKING FIRM\"\ntap list[1]");
+  const Company& firm = *state().company.at(state().temp);
+  for (const auto& brand : firm.Brand.values()) brand->quality = 1;
+  const auto best = firm.Brand.snapshot().back();
+  ASSERT_NE(best, firm.Brand.nth(0));
+  best->quality = 10;
+  player.play("tap brand_sort[1]\nescape");
+  EXPECT_EQ(firm.Brand.nth(0), best);
+}
+
 TEST_F(ManagementPanel, ALoanIsTakenPaidForAMonthAndRepaid) {
   start_free_game();
   const auto loan = state().credit.nth(0);

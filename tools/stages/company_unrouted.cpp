@@ -1,6 +1,7 @@
 #include "company_products/screens/brand_card.h"
 #include "company_products/screens/brand_picker.h"
 #include "company_products/screens/project_card.h"
+#include "company_staff/screens/hiring.h"
 #include "stages/stage.h"
 
 namespace stages {
@@ -41,6 +42,15 @@ const Stage kDirectHire("direct-hire", app::GameKind::kCompany, "the hiring scen
                           prepare("new-company", program);
                           program.scenes.load("Employers");
                         });
+
+const Stage kStaffRoll("staff-roll", app::GameKind::kCompany, "the plain staff list that no screen opens",
+                       [](app::Program& program) {
+                         prepare("grown-company", program);
+                         program.scenes.load("Employers");
+                         engine::Scene& scene = program.scenes.scene();
+                         scene.add<DynamicHeightTableViewController_myemployers>(
+                             scene.root(), program.company, program.company.state.my_employers.size());
+                       });
 
 }  // namespace
 }  // namespace stages

@@ -37,6 +37,19 @@ class DynamicHeightCell_license final : public RecordCell<License> {
 
 }  // namespace
 
+void offer_license(Question& dialog, GameManager& state, License& licence, std::function<void()> on_bought) {
+  constexpr std::string_view kHeader = "KUP LICENCJE";
+  if (const std::string refusal = license_refusal(state, licence); !refusal.empty()) {
+    dialog.tell(kHeader, refusal);
+    return;
+  }
+  dialog.ask(kHeader, "Jestes pewien że chcesz nabyć 24 miesieczny pakiet praw do licencji?",
+             [&state, &licence, on_bought = std::move(on_bought)] {
+               buy_license(state, licence);
+               on_bought();
+             });
+}
+
 License_Controller::License_Controller(CompanyGame& game) : Controller("Licenses"), game_(game) {
   bind("sports_click", &License_Controller::sports_click);
   bind("films_click", &License_Controller::films_click);
@@ -79,15 +92,7 @@ popup_license_info_controller::popup_license_info_controller(CompanyGame& game)
 }
 
 void popup_license_info_controller::click_buy() {
-  constexpr std::string_view kHeader = "KUP LICENCJE";
-  if (const std::string refusal = license_refusal(game_.state, *licence_); !refusal.empty()) {
-    popup_info_yes_no.tell(kHeader, refusal);
-    return;
-  }
-  popup_info_yes_no.ask(kHeader, "Jestes pewien że chcesz nabyć 24 miesieczny pakiet praw do licencji?", [this] {
-    buy_license(game_.state, *licence_);
-    load_scene("License");
-  });
+  offer_license(popup_info_yes_no, game_.state, *licence_, [this] { load_scene("License"); });
 }
 
 void popup_license_info_controller::fill() {

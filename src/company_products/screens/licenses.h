@@ -7,6 +7,9 @@
 
 namespace company {
 
+// Asks in `dialog` whether to buy the licence, or says why it cannot be bought.
+void offer_license(Question& dialog, GameManager& state, License& licence, std::function<void()> on_bought);
+
 // The licence market.
 class License_Controller final : public engine::Controller {
  public:

@@ -6,6 +6,7 @@
 
 #include "company_products/rules/brands.h"
 #include "company_products/screens/game_rows.h"
+#include "company_products/screens/licenses.h"
 
 namespace company {
 namespace {
@@ -168,6 +169,7 @@ popup_company_info_internal::popup_company_info_internal(CompanyGame& game)
     descending.flip();
     create_view_license();
   }));
+  mark_unbound(bind("click_buy", &popup_company_info_internal::click_buy));
 
   GameList titles = company_.games;
   sort_descending(titles, &Game::id);
@@ -178,6 +180,11 @@ popup_company_info_internal::popup_company_info_internal(CompanyGame& game)
   lines[1].set(fmt::format("LICZBA WYDANYCH TYTUŁÓW:     {}", titles.size()));
   lines[2].set("ŚREDNIA OCEN GIER:     " + quality_to_rating(average_quality_count(titles)));
   create_view_license();
+}
+
+void popup_company_info_internal::click_buy() {
+  if (const auto licence = game_.state.license.get(game_.state.temp))
+    offer_license(popup_info_yes_no, game_.state, *licence, [this] { load_scene("License"); });
 }
 
 void popup_company_info_internal::create_view_license() {

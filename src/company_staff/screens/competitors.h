@@ -2,6 +2,7 @@
 
 #include "company_core/records/sorting.h"
 #include "company_core/screens/cover_shelf.h"
+#include "company_core/screens/question.h"
 #include "engine/controller.h"
 
 namespace company {
@@ -65,6 +66,9 @@ class popup_company_info_internal final : public engine::Controller {
  public:
   explicit popup_company_info_internal(CompanyGame& game);
 
+  // Offers licence `temp`, if there is one. No control calls it: under this card `temp` is a company's id.
+  void click_buy();
+
  private:
   void create_view_license();
 
@@ -76,6 +80,7 @@ class popup_company_info_internal final : public engine::Controller {
   engine::Array<engine::Text> lines{this, "lines", 3};
   CoverShelf covers{this, "covers", game_};
   engine::ListView list{this, "list"};
+  Question popup_info_yes_no{this, "popup_info_yes_no"};
 };
 
 }  // namespace company

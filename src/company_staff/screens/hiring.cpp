@@ -9,6 +9,23 @@ namespace {
 
 constexpr float kCandidateRowHeight = 90;
 
+class DynamicHeightCell_my_employers final : public RecordCell<Employers> {
+ public:
+  explicit DynamicHeightCell_my_employers(CompanyGame& game) : RecordCell(game, game.state.my_employers) {}
+
+ private:
+  void fill(const Employers& person) override {
+    logo.set(job_sprite(person.job));
+    m_rowNumberText.set(person.name);
+    skill_text.set(std::to_string(person.skill));
+  }
+  void click(Employers& person) override { game_.state.temp = person.id; }
+
+  engine::Image logo{this, "logo"};
+  engine::Text m_rowNumberText{this, "m_rowNumberText"};
+  engine::Text skill_text{this, "skill_text"};
+};
+
 }  // namespace
 
 Employer_Instiate::Employer_Instiate(CompanyGame& game) : Controller("Hiring"), game_(game) {
@@ -67,6 +84,12 @@ void DirectHire::accept_popup() {
   add(game_.state.my_employers, candidates_.people.at(game_.state.temp));
   game_.state.free_employers.remove(game_.state.temp);
   load_scene("Employers");
+}
+
+DynamicHeightTableViewController_myemployers::DynamicHeightTableViewController_myemployers(CompanyGame& game,
+                                                                                           int m_numRows)
+    : Controller("StaffRoll") {
+  common::open_list<DynamicHeightCell_my_employers>(list, m_numRows, kCandidateRowHeight, game);
 }
 
 }  // namespace company

@@ -46,4 +46,13 @@ class DirectHire final : public engine::Controller {
   engine::Text salary{this, "salary"};
 };
 
+// The first `m_numRows` of the company's staff; a tap makes one of them `temp`. No screen opens it.
+class DynamicHeightTableViewController_myemployers final : public engine::Controller {
+ public:
+  DynamicHeightTableViewController_myemployers(CompanyGame& game, int m_numRows);
+
+ private:
+  engine::ListView list{this, "list"};
+};
+
 }  // namespace company
