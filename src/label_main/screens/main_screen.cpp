@@ -90,6 +90,7 @@ void QV_MenuController::offer_actions() {
 }
 
 void QV_MenuController::start() {
+  game_.services().device.log(fmt::format("Decade:{}", game_.state.decade));
   spawn_views();
   label();
   set_campaign_badge();
@@ -145,6 +146,7 @@ void QV_MenuController::serve_panel_requests() {
   if (take(requests.PodpisaniWypelnij)) {
     all.PodpisaniController.write = true;
     panels.Panel_ARTIST_INFO.show();
+    game_.services().device.log("PODPISZ");
   }
   if (take(requests.realizacja_refresh)) redraw_production();
   // The album's panel clears this one, once it has filled itself.

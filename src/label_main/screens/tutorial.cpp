@@ -64,6 +64,7 @@ TutoManager::TutoManager(LabelGame& game, MainPanels& panels)
 void TutoManager::start() {
   QV_GameManager& state = game_.state;
   if (state.decade != kBaseCampaign) state.TutorialSelected = false;
+  game_.services().device.log(state.TutorialSelected ? "TUTORIAL SELECTED: True" : "TUTORIAL SELECTED: False");
   if (state.tura > 2 || !state.new_game_tuto || !state.TutorialSelected) return;
   jump_to(0, "");
   ShowText.set(tutorial_text(0));
@@ -148,7 +149,10 @@ void TutoManager::enter_step() {
   switch (step) {
     case 11:
       requests.TutoManager.CeoOpen = false;
-      after(1.1, [&requests] { requests.TutoManager.CeoClose = false; });
+      after(1.1, [this] {
+        game_.requests.TutoManager.CeoClose = false;
+        game_.services().device.log("KONIEC CEO BLOCK");
+      });
       break;
     case 21:
       requests.QV_MenuController.PlytaInPruductionCreate = true;
