@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "label_main/rules/golden_time.h"
 #include "label_main/screens/exit_menu.h"
 #include "label_main/screens/production_view.h"
@@ -35,7 +37,7 @@ TEST_F(MainScreen, ViewsOpenByCampaignAndLevel) {
     menu.label();
     state.decade = each.decade;
     wytwornia.level = each.level;
-    (menu.*each.press)();
+    std::invoke(each.press, menu);
     EXPECT_EQ(state.t_view, each.view) << each.message;
     EXPECT_EQ(take_message(), each.message) << each.view;
   }

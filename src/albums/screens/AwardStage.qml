@@ -6,7 +6,7 @@ Rectangle {
     id: root
 
     property real centre: width / 2
-    property real sway: 0
+    property real sway
 
     clip: true
     gradient: Gradient {

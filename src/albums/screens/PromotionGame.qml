@@ -45,7 +45,7 @@ Dialog {
                     color: Theme.faded(Theme.money, fader.lit ? 0.6 : 0.25)
                     border.color: Theme.money
 
-                    Landmark { id: mark; name: "" }
+                    Landmark { id: mark }
                 }
                 Rectangle {
                     anchors.horizontalCenter: parent.horizontalCenter

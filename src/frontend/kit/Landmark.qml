@@ -4,7 +4,7 @@ import QtQuick
 Item {
     id: root
 
-    required property string name
+    property string name
 
     anchors.fill: parent
 

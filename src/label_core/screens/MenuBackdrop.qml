@@ -54,7 +54,7 @@ Item {
 
         Rectangle {
             anchors.fill: parent
-            radius: parent.radius
+            radius: 10
             color: Theme.none
             border.color: Theme.faded(Theme.paper, 0.5)
             border.width: 2

@@ -8,7 +8,7 @@ Rectangle {
 
     readonly property var panels: ui.panels
     readonly property var campaignIcons: ["podcasts", "album", "radio"]
-    property real beat: 0
+    property real beat
 
     implicitHeight: 88
     color: Theme.bar
