@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "bots/best_of.h"
 #include "company_core/rules/research.h"
 #include "company_products/rules/brands.h"
 #include "company_products/rules/project_plan.h"
@@ -24,22 +25,6 @@ constexpr int kMostTeams = 3;
 constexpr int kMostPlatforms = 4;  // a fifth costs quality
 constexpr int kMostPopups = 30;
 constexpr int kFirstUnlockEffect = 10;  // from here on research mostly opens genres and platforms
-
-// The position of the first record with the highest score; a record without a score does not count.
-template <class Record, class Score>
-std::optional<int> best_of(const Table<Record>& table, Score score) {
-  std::optional<int> best;
-  std::optional<Money> best_score;
-  for (int position = 0; position < table.size(); ++position) {
-    const std::optional<Money> each = score(*table.nth(position));
-    if (each <= best_score) continue;
-    best = position;
-    best_score = each;
-  }
-  return best;
-}
-
-std::optional<Money> score_if(bool counts, Money score) { return counts ? std::optional(score) : std::nullopt; }
 
 int ability(const Employers& person) { return person.skill + person.speed; }
 
