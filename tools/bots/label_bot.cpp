@@ -171,7 +171,8 @@ class LabelBot {
 
   // The biggest star of the studio's genre whom the label can pay, for one album.
   void sign_artist(bool producer) {
-    if (state_.PlytaInProductionUse || !album_candidates(game_, producer).empty() || has_too_many_artists(game_)) return;
+    if (state_.PlytaInProductionUse || !album_candidates(game_, producer).empty() || has_too_many_artists(game_))
+      return;
     tap("artysci");
     if (producer) tap("Artysci_Producenci");
     tap("ArtistMarket.PANEL_ON", studio().typ);

@@ -22,7 +22,9 @@ constexpr std::array kRoster{Offer{kFasterProduction, 100'000}, Offer{kBetterQua
                              Offer{kBetterQuality, 200'000},    Offer{kSaleBonus, 500'000},
                              Offer{kSaleBonus, 500'000},        Offer{kSaleBonus, 500'000}};
 
-std::string GiveMeName(LabelGame& game) { return game.texts().line("employers_names", game.random().between(0, 173)); }
+std::string GiveMeName(LabelGame& game, engine::Random& random) {
+  return game.texts().line("employers_names", random.between(0, 173));
+}
 
 void take_choices(LabelGame& game, const AlbumPlan& plan) {
   Plyta& album = *plan.p;
@@ -78,9 +80,11 @@ std::vector<ArtistPtr> album_candidates(const LabelGame& game, bool producent) {
 }
 
 std::vector<ExecutiveDirector> make_directors(LabelGame& game) {
+  // The roster is not saved. Drawn from a copy, a new one after a load leaves the game's own draws as they were.
+  engine::Random names = game.random();
   std::vector<ExecutiveDirector> roster;
   roster.reserve(kRoster.size());
-  for (const Offer& offer : kRoster) roster.push_back({GiveMeName(game), offer.skill, offer.fee});
+  for (const Offer& offer : kRoster) roster.push_back({GiveMeName(game, names), offer.skill, offer.fee});
   return roster;
 }
 
