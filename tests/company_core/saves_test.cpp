@@ -106,5 +106,21 @@ TEST_F(CompanySaves, AFailedWriteIsReportedAndChangesNothing) {
   EXPECT_EQ(SaveLoad(game).last_slot(), 1);
 }
 
+// Players have such files: when this fails, mend the reading and leave the file alone.
+TEST_F(CompanySaves, AFileOfVersion1StillLoads) {
+  std::filesystem::copy_file("saves/company_v1.gd", SaveLoad(game).path());
+  ASSERT_TRUE(SaveLoad(game).restore(0));
+  EXPECT_EQ(state.round, 24);
+  EXPECT_EQ(state.money, 1'511'512);
+  EXPECT_EQ(state.fans, 9'142);
+  EXPECT_EQ(state.my_employers.size(), 8);
+  EXPECT_EQ(state.my_teams.size(), 2);
+  EXPECT_EQ(state.my_company().games.size(), 1);
+  EXPECT_EQ(state.message.size(), 47);
+
+  play_rounds(12);
+  EXPECT_EQ(state.round, 36);
+}
+
 }  // namespace
 }  // namespace company

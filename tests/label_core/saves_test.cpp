@@ -149,5 +149,22 @@ TEST_F(Saves, AFailedWriteIsReported) {
   EXPECT_FALSE(game.preferences().has("LastGame"));
 }
 
+// Players have such files: when this fails, mend the reading and leave the file alone.
+TEST_F(Saves, AFileOfVersion1StillLoads) {
+  std::filesystem::copy_file("saves/label_v1.gd", path);
+  ASSERT_TRUE(WCZYTAJ(game, 0));
+  EXPECT_EQ(state.tura, 150);
+  EXPECT_EQ(wytwornia.level, 4);
+  EXPECT_EQ(wytwornia.cash, 14'207'946);
+  EXPECT_EQ(wytwornia.total_score(), 90);
+  EXPECT_EQ(wytwornia.Video.size(), 6);
+  EXPECT_EQ(state.yt_subs, 5'170'533);
+  EXPECT_EQ(state.PLYTY_MOJE_WYDANE.size(), 18);
+  EXPECT_EQ(game.AchievementsList.size(), 41);
+  ASSERT_EQ(state.plyta->name, "Dodging Miracles");
+  EXPECT_EQ(state.plyta, game.release.p);
+  EXPECT_EQ(state.plyta->wykonawca, state.ARTIST.at(state.plyta->wykonawca->id));
+}
+
 }  // namespace
 }  // namespace label
