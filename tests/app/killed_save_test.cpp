@@ -36,8 +36,8 @@ void kill_while_saving(const std::filesystem::path& folder, std::chrono::microse
 }
 
 // The cash tells one state from the next.
-void expect_old_or_new_state(const std::filesystem::path& folder, const std::function<std::int64_t&()>& cash, const std::function<bool()>& save,
-                             const std::function<bool()>& load) {
+void expect_old_or_new_state(const std::filesystem::path& folder, const std::function<std::int64_t&()>& cash,
+                             const std::function<bool()>& save, const std::function<bool()>& load) {
   ASSERT_TRUE(save());
   engine::Random random(1);
   for (int kill = 0; kill < kKills; ++kill) {

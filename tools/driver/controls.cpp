@@ -155,7 +155,8 @@ std::string name_of(const QQuickItem& control) {
 std::vector<Control> usable_controls(QQuickItem& root) {
   std::vector<Control> controls;
   for (QQuickItem* item : controls_in_front(root)) {
-    Control control{kind_of(*item), name_of(*item), ""};
+    Control control{kind_of(*item), name_of(*item), "", item->property("closes").toBool(),
+                    item->property("primary").toBool()};
     if (control.kind == "list") {
       control.caption = fmt::format("{} rows", rows_of(*item));
     } else if (frontend::reachable_point(root, *item)) {
@@ -167,6 +168,14 @@ std::vector<Control> usable_controls(QQuickItem& root) {
     controls.push_back(std::move(control));
   }
   return controls;
+}
+
+std::vector<std::string> control_names(QQuickItem& root) {
+  std::vector<std::string> names;
+  for (const QQuickItem* item : controls_in_front(root)) {
+    if (std::string name = name_of(*item); !name.empty()) names.push_back(std::move(name));
+  }
+  return names;
 }
 
 std::optional<Target> seek_control(QQuickItem& root, const std::string& wanted) {

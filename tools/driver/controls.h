@@ -21,6 +21,7 @@ std::string kind_of(const QQuickItem& item);
 std::string name_of(const QQuickItem& control);
 
 std::vector<Control> usable_controls(QQuickItem& root);
+std::vector<std::string> control_names(QQuickItem& root);
 
 // Both scroll if need be, and take the first match in reading order. The second throws PlayError.
 std::optional<Target> seek_control(QQuickItem& root, const std::string& wanted);

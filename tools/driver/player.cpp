@@ -194,6 +194,8 @@ void Player::absent(const std::string& text) {
 
 std::vector<Control> Player::controls() { return usable_controls(laid_out_root()); }
 
+std::vector<std::string> Player::control_names() { return driver::control_names(laid_out_root()); }
+
 std::string Player::screen() {
   std::string report = fmt::format("scene {}\ntexts:", program().scenes.scene_name());
   for (const std::string& text : texts()) report += " " + quote(text);

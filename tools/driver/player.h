@@ -25,9 +25,11 @@ class PlayError : public std::runtime_error {
 };
 
 struct Control {
-  std::string kind;     // "button", "card", "slider", "field" or "list"
-  std::string name;     // "BankInfo.LoanTake", "Market.rows[3]"
-  std::string caption;  // its texts
+  std::string kind;      // "button", "card", "slider", "field" or "list"
+  std::string name;      // "BankInfo.LoanTake", "Market.rows[3]"
+  std::string caption;   // its texts
+  bool closes = false;   // Escape would press it
+  bool primary = false;  // drawn as the way forward
 };
 
 // Plays the real layouts offscreen, on its own clock, with real pointer and key events. It needs a QGuiApplication.
@@ -60,6 +62,8 @@ class Player {
   void absent(const std::string& text);
   // What can be used now, without scrolling.
   std::vector<Control> controls();
+  // Of those too that are covered or scrolled out of sight.
+  std::vector<std::string> control_names();
   std::string screen();
   void shot(const std::filesystem::path& file);
 

@@ -89,6 +89,7 @@ const std::map<std::pair<std::string, std::size_t>, void (*)(const Call&)> kComm
     {{"slide", 2}, [](const Call& call) { call.player.slide(call.words[1], number(call.words[2])); }},
     {{"escape", 0}, [](const Call& call) { call.player.escape(); }},
     {{"reach", 1}, [](const Call& call) { call.player.reach(call.words[1]); }},
+    {{"seek", 1}, [](const Call& call) { call.player.can_tap(call.words[1]); }},
     {{"where", 1}, print_place},
     {{"cannot", 1}, cannot},
     {{"wait", 1}, [](const Call& call) { call.player.wait(number(call.words[1])); }},
@@ -112,6 +113,7 @@ const std::string_view kScriptHelp =
     "  slide NAME VALUE\n"
     "  escape              press Escape\n"
     "  reach NAME          scroll to a control; `cannot NAME` fails if it could be tapped\n"
+    "  seek NAME           scroll to a control or a list's row, if there is one\n"
     "  where NAME          print the pixel at which a control can be tapped\n"
     "  wait SECONDS        game time, not wall time\n"
     "  await \"text\"|NAME   wait until the text shows, or the control can be tapped\n"
