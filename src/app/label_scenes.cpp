@@ -19,6 +19,7 @@ void build_main_scene(engine::Scene& scene, label::LabelGame& game) {
   label::QV_NewRoundontroller& month = add_month_screens(scene, game, panels);
   add_artist_screens(scene, game, panels);
   add_goal_screens(scene, game, panels);
+  add_investment_screens(scene, game, panels);
   add_album_screens(scene, game, panels, [&month] { month.resume_month(); });
   add_video_screens(scene, game, panels, [&month] { month.resume_month(); });
   add_market_screens(scene, game, panels);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <tuple>
+
 #include "driver/player.h"
 #include "label_core/rules/saves.h"
 
@@ -69,6 +72,143 @@ TEST(PlayedGoals, AnAchievementPaysOnceAndStaysCollected) {
   player.play(R"(tap open_achievements
                  cannot rows[0]
                  expect "ROUND: 7")");
+}
+
+TEST(PlayedCeo, ATrainingIsPaidOnceAndCompletesTheGoal) {
+  Player player;
+  player.play(R"x(stage skill-goal
+                  tap open_side_panel
+                  wait 0.5
+                  tap "MANAGE YOUR CHARACTER"
+                  wait 0.5
+                  doubletap ImproveCash[0]
+                  escape
+                  await "SKILL IMPROVED!"
+                  expect "NEGOTIATING:     7/20"
+                  expect "IMPROVE: ($1M)"
+                  expect "GOAL COMPLETED!")x");
+  const label::Wytwornia& label = player.label().label();
+  EXPECT_EQ(label.cash, 1'500'000);
+  EXPECT_EQ(label.GoldTimeCurrent, 3);
+  EXPECT_TRUE(label.zadanie.completed);
+
+  // A reward raises a skill from outside, and the dial follows.
+  player.label().state.ceo.marketing = 19;
+  player.label().requests.CeoManager.create = true;
+  player.wait(0.1);
+  EXPECT_EQ(std::ranges::count(player.texts(), "19"), 1);
+}
+
+TEST(PlayedLegends, TheWinnerPaysTheFinalPriceOnce) {
+  Player player;
+  player.play(R"(stage legend-offer
+                 tap "NEXT ROUND"
+                 await "START: ROUND 23"
+                 stage legend-auction
+                 tap "NEXT ROUND"
+                 expect "COPIES SOLD: 10.6M")");
+  // The month runs on behind the bidding and shares its draws, so the rivals' bids are left to chance.
+  for (int raise = 0; raise < 200; ++raise) player.tap("increase");
+  player.play(R"x(await "BUY (3M$)"
+                  cannot buyButton
+                  wait 1.6)x");
+  const label::Wytwornia before = player.label().label();
+  player.play(R"(doubletap buyButton
+                 expect "REPUTATION +4")");
+  const label::Money paid = before.cash - player.label().label().cash;
+  EXPECT_LT(paid, 3'000'000);
+  player.expect("Current price: " + player.label().numbers.money_conversion(paid, common::kShortAFrom100k) + " $");
+  EXPECT_EQ(player.label().label().rep, before.rep + 4);
+  player.wait(1.6);
+  player.absent("LEGEND AUCTION");
+}
+
+void end_month(Player& player) {
+  player.tap("\"NEXT ROUND\"");
+  player.wait(5);
+  for (int popup = 0; popup < 5 && !player.can_tap("\"NEXT ROUND\""); ++popup) {
+    player.escape();
+    player.wait(1.5);
+  }
+}
+
+TEST(PlayedMarketing, ACampaignRunsForFourMonthsAcrossASave) {
+  Player player;
+  player.play(R"x(stage no-marketing
+                  tap "SALES"
+                  tap "MARKETING"
+                  tap "NEW DEPARTMENT"
+                  tap offers[1].OpenDepartmentButton
+                  expect "BUDGET: $1,500/ROUND"
+                  tap "NEW DEPARTMENT"
+                  cannot offers[1].OpenDepartmentButton
+                  escape
+                  tap "INSTAGRAM"
+                  doubletap "IMPROVE ($1.5M)"
+                  await "LEVEL: 1"
+                  expect "$3,000/ROUND"
+                  escape
+                  expect "BUDGET: 3,000/ROUND"
+                  tap "NEW CAMPAIGN"
+                  wait 1.2
+                  tap AlbumInfo
+                  wait 0.5
+                  cannot NewCampaignStartAlbum
+                  escape
+                  wait 0.5
+                  doubletap "START ($750k)"
+                  wait 1)x");
+  EXPECT_EQ(player.label().label().cash, 4'750'000);
+
+  save_and_load(player);
+  const label::PlytaPtr album = player.label().state.PLYTY_MOJE_WYDANE.nth(0);
+  player.play(R"(tap "SALES"
+                 tap "MARKETING")");
+  for (int month = 1; month <= 4; ++month) {
+    player.expect("MONTH " + std::to_string(month) + " OF 4");
+    EXPECT_TRUE(album->OnPromote);
+    end_month(player);
+  }
+  player.expect("Promote an album or a video");
+  player.absent("FOLLOWERS: 0");
+  EXPECT_FALSE(album->OnPromote);
+}
+
+TEST(PlayedAuctions, LevelSevenBringsAnItemAndLevelEightAnOwnStar) {
+  Player player;
+  player.stage("next-campaign");
+  player.label().state.tura = 80;
+  end_month(player);
+  player.play(R"(tap open_auctions
+                 wait 0.5
+                 expect "$1B"
+                 expect "+950"
+                 expect "END: ROUND: 91"
+                 tap "YOUR OWN STAR"
+                 expect "Available from level 8"
+                 escape)");
+
+  label::Wytwornia& label = player.label().label();
+  label.level = 8;
+  label.cash = 1'500'000'000;
+  player.play(R"(doubletap BuyAuction
+                 wait 3
+                 tap open_auctions
+                 expect "No item on offer"
+                 tap "YOUR OWN STAR"
+                 wait 0.5
+                 tap CreateProducer
+                 escape
+                 type ArtistNameInput "Jo"
+                 tap BackGenre
+                 tap "CONFIRM"
+                 expect "The artist has been added.")");
+  EXPECT_EQ(label.cash, 0);
+  EXPECT_EQ(label.ScoreAuctions, 950);
+  const auto artists = player.label().state.ARTIST.snapshot();
+  const auto star = std::ranges::find(artists, "Jo", &label::Artist::name);
+  ASSERT_NE(star, artists.end());
+  EXPECT_EQ(std::tuple((*star)->CA, (*star)->typ, (*star)->producent), std::tuple(10, int{label::kMetal}, true));
 }
 
 }  // namespace

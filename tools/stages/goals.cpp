@@ -1,9 +1,12 @@
 #include <functional>
 
+#include "label_core/rules/factories.h"
 #include "progression/rules/achievements.h"
+#include "progression/rules/auctions.h"
 #include "progression/rules/goal_draw.h"
 #include "progression/rules/goal_reached.h"
 #include "progression/rules/levels.h"
+#include "progression/rules/marketing.h"
 #include "stages/stage.h"
 
 namespace stages {
@@ -69,6 +72,52 @@ void win_achievements(LabelGame& game) {
   game.state.tura = 7;
 }
 
+void set_skill_goal(LabelGame& game) {
+  game.label().level = 2;
+  game.label().cash = 2'000'000;
+  game.state.ceo.negotiate = 6;
+  label::CreateZadanieTyp(game, label::kSkillGoals + 1);
+}
+
+void approach_legend_offer(LabelGame& game) {
+  game.label().level = 3;
+  game.label().rep = 20;
+  game.label().cash = 5'000'000;
+  game.state.tura = 15;
+}
+
+void approach_legend_auction(LabelGame& game) {
+  approach_legend_offer(game);
+  game.label().BuyAlbumID = 1;
+  game.label().BuyAlbumRound = game.state.tura = 23;
+}
+
+void allow_marketing(LabelGame& game) {
+  game.label().level = 3;
+  game.label().cash = 10'000'000;
+}
+
+void run_marketing(LabelGame& game) {
+  label::Wytwornia& wytwornia = game.label();
+  wytwornia.cash = 60'000'000;
+  for (const int network : {1, 0, 3}) label::open_department(game, network);
+  for (const int slot : {0, 0, 0, 0, 1, 1, 2}) label::improve_department(game, wytwornia.MarketingDepartment.at(slot));
+  for (label::Marketing& department : wytwornia.MarketingDepartment) department.budget = department.BudgetReturn();
+  for (int month = 0; month < 9; ++month) label::MarketingDepartmentsUpdate(game);
+
+  const label::VideoPtr video = label::new_video(game, game.state.PLYTY_MOJE_WYDANE.nth(0)->tracklist.front());
+  video->star = 78;
+  video->release_date = 31;
+  wytwornia.Video = {video};
+  game.requests = {};
+}
+
+void open_auctions(LabelGame& game) {
+  game.label().level = label::kOwnStarLevel;
+  game.label().cash = 1'800'000'000;
+  label::run_collectors_auctions(game);
+}
+
 constexpr app::GameKind kLabel = app::GameKind::kLabel;
 
 const Stage kLevelUp("level-up", kLabel, "the tasks of level 1 are met", changed("new-label", meet_first_tasks));
@@ -82,6 +131,16 @@ const Stage kAlbumGoal("album-goal", kLabel, "a sales goal for an album", change
 const Stage kVideoGoal("video-goal", kLabel, "an expired views goal", changed("busy-label", let_video_goal_expire));
 const Stage kAchievements("label-achievements", kLabel, "month 7, with rewards to collect",
                           changed("new-label", win_achievements));
+const Stage kSkillGoal("skill-goal", kLabel, "one training completes the goal", changed("new-label", set_skill_goal));
+const Stage kLegendOffer("legend-offer", kLabel, "this month announces a legendary album",
+                         changed("new-label", approach_legend_offer));
+const Stage kLegendAuction("legend-auction", kLabel, "this month auctions a legendary album",
+                           changed("new-label", approach_legend_auction));
+const Stage kNoMarketing("no-marketing", kLabel, "albums and cash, but no department",
+                         changed("established-label", allow_marketing));
+const Stage kMarketing("marketing", kLabel, "three departments and a video",
+                       changed("established-label", run_marketing));
+const Stage kAuctions("auctions", kLabel, "a rich label at level 8", changed("established-label", open_auctions));
 
 }  // namespace
 }  // namespace stages

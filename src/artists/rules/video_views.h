@@ -1,11 +1,9 @@
 #pragma once
 
 #include "label_core/label_game.h"
+#include "label_core/rules/releases.h"
 
 namespace label {
-
-// A video's views and its potential stop here.
-inline constexpr Count kMostViews = 2'147'483'647;
 
 // The first month of a video, counted at its release.
 void first_month_views(LabelGame& game, Video& video);

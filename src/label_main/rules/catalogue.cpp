@@ -21,8 +21,6 @@ void selected_clear(QV_GameManager& state) {
   for (const ArtistPtr& artist : state.ARTIST_TEMP.values()) artist->selected = false;
 }
 
-void order_albums_newest_first(QV_GameManager& state) { state.PLYTY_MOJE_WYDANE.sort_by(&Plyta::id, std::greater{}); }
-
 void number_videos(Wytwornia& label) {
   int position = 0;
   for (const VideoPtr& video : label.Video) video->id = position++;

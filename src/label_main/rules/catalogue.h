@@ -13,7 +13,6 @@ void select_MYartist(QV_GameManager& state);
 // Clears the marks of the artists of the open list.
 void selected_clear(QV_GameManager& state);
 
-void order_albums_newest_first(QV_GameManager& state);
 // Makes each released video's id its position, by which the screens select it.
 void number_videos(Wytwornia& label);
 

@@ -1,3 +1,4 @@
+#include "label_core/rules/releases.h"
 #include "label_main/rules/catalogue.h"
 #include "label_main/screens/main_screen.h"
 #include "label_main/screens/movie_studio.h"

@@ -21,8 +21,10 @@
 #include "label_main/rules/month_steps.h"
 #include "label_main/rules/taxes.h"
 #include "progression/rules/achievements.h"
+#include "progression/rules/auctions.h"
 #include "progression/rules/goal_draw.h"
 #include "progression/rules/levels.h"
+#include "progression/rules/marketing.h"
 
 namespace label {
 namespace {
@@ -132,13 +134,16 @@ void QV_NewRoundontroller::close_old_month() {
   pay_out_streaming();
   DepositMoney(game_);
   screens_.ticker.clear();
+  MarketingDepartmentsUpdate(game_);
   screens_.progress.show_running_cost(pay_running_costs(game_));
+  MarketingAction(game_);
   post_tutorial_notices(game_);
   Loans(game_);
   worldwide_check(game_);
   reset_old_video_views(game_);
   run_legend_auction();
   start_award_cycle(game_);
+  MarketingPromoteAction(game_);
   request_popularity_hint(game_);
   game_.requests.SprzedazController.destroy = true;
   screens_.edition.count_month();
@@ -209,7 +214,7 @@ void QV_NewRoundontroller::reset_charts() {
 
 void QV_NewRoundontroller::rebuild_charts() {
   BoxOfficeAction(game_);
-  if (game_.month.AuctionsOpen && game_.auctions.AuctionList.size() < 2) game_.auctions.Selected = -2;
+  run_collectors_auctions(game_);
   log(fmt::format("$$##1. :AUCTION SELECTED: {}", game_.auctions.Selected));
   log(fmt::format("$$##1. :AUCTION SELECTED COUNT: {}", game_.auctions.AuctionList.size()));
 }
