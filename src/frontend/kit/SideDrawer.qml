@@ -16,6 +16,8 @@ Overlay {
         Rectangle { anchors.fill: parent; color: Theme.scrim; opacity: root.extent },
         MouseArea { anchors.fill: parent; onClicked: root.closeHandler.invoke(-1) },
         Rectangle {
+            id: drawer
+
             readonly property bool isBox: true
 
             x: (root.extent - 1) * (width + Theme.touch)
@@ -25,16 +27,16 @@ Overlay {
 
             MouseArea { anchors.fill: parent }
             Item { id: body; anchors.fill: parent }
-            IconButton {
-                anchors.left: parent.right
-                anchors.leftMargin: Theme.tight
-                anchors.verticalCenter: parent.verticalCenter
-                height: 160
-                icon: "chevron_left"
-                handler: root.closeHandler
-                closes: true
-                onReleased: mouse => { if (mouse.x < 0) activate() }
-            }
+        },
+        IconButton {
+            anchors.left: drawer.right
+            anchors.leftMargin: Theme.tight
+            anchors.verticalCenter: parent.verticalCenter
+            height: 160
+            icon: "chevron_left"
+            handler: root.closeHandler
+            closes: true
+            onReleased: mouse => { if (mouse.x < 0) activate() }
         }
     ]
 }

@@ -21,7 +21,10 @@ Item {
         Heading { widget: facts.title; size: Theme.lead; centered: true }
         Caption { widget: facts.date; quiet: true; centered: true }
         Line {
-            Caption { text: `${facts.caption}: ${facts.gauge.value}`; size: Theme.small; bold: true; Layout.fillWidth: false }
+            Caption {
+                text: `${facts.caption}: ${facts.gauge.value}`; size: Theme.small; bold: true
+                Layout.fillWidth: false
+            }
             Bar { widget: facts.gauge; tone: Theme.gold }
         }
     }
@@ -43,7 +46,10 @@ Item {
 
                     AlbumCover { cover: ui.cover; size: 270; Layout.alignment: Qt.AlignHCenter }
                 }
-                Facts { title: ui.AlbumFullTitle; date: ui.AlbumReleaseDate; gauge: ui.AlbumPopularity; caption: "POPULARITY" }
+                Facts {
+                    title: ui.AlbumFullTitle; date: ui.AlbumReleaseDate
+                    gauge: ui.AlbumPopularity; caption: "POPULARITY"
+                }
                 Line {
                     spacing: Theme.tight
 

@@ -48,7 +48,7 @@ Item {
         Line {
             Layout.preferredHeight: 44
 
-            Caption { text: "Every training also earns golden points."; quiet: true }
+            Caption { text: "Outside golden time, a training also earns golden points."; quiet: true }
             Chip { widget: ui.showTextObj3; icon: "info"; tone: Theme.gold }
             Line {
                 widget: ui.showTextObj2

@@ -58,7 +58,8 @@ Dialog {
         spacing: Theme.tight
 
         PageTab {
-            text: "COLLECTOR'S ITEM"; icon: "diamond"; widget: ui.B1; mark: ui.Button1; handler: ui.SetPierwszeFromDrugie
+            text: "COLLECTOR'S ITEM"; icon: "diamond"
+            widget: ui.B1; mark: ui.Button1; handler: ui.SetPierwszeFromDrugie
         }
         PageTab { text: "YOUR OWN STAR"; icon: "star"; widget: ui.B2; mark: ui.Button2; handler: ui.SetDrugie }
     }
@@ -104,7 +105,7 @@ Dialog {
 
                     Figure { widget: ui.NameText }
                     Heading { widget: ui.ArtistText; size: Theme.lead; tone: Theme.highlight }
-                    Caption { widget: ui.DescText; fit: true; Layout.fillHeight: true }
+                    Caption { widget: ui.DescText; size: Theme.lead; fit: true; Layout.fillHeight: true }
                     Line {
                         Amount { figure: ui.PriceText; icon: "payments"; tone: Theme.money }
                         Amount { figure: ui.ScoreText; icon: "emoji_events"; tone: Theme.gold }

@@ -38,8 +38,13 @@ Item {
                     verticalPadding: Theme.wide
 
                     Line {
-                        Stat { widget: ui.DepartmentInfo_Level; icon: "star"; tone: Theme.gold; caption: "Strengthens campaigns." }
-                        ActionButton { widget: ui.DepartmentInfo_CostImprove; primary: true; handler: ui.ImproveDepartment }
+                        Stat {
+                            widget: ui.DepartmentInfo_Level; icon: "star"; tone: Theme.gold
+                            caption: "Strengthens campaigns."
+                        }
+                        ActionButton {
+                            widget: ui.DepartmentInfo_CostImprove; primary: true; handler: ui.ImproveDepartment
+                        }
                     }
                 }
             }

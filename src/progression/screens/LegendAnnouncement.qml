@@ -18,7 +18,7 @@ Item {
                 sunken: true
                 glow: Theme.faded(Theme.gold, 0.18)
 
-                Stat { widget: ui.start_round; icon: "event"; tone: Theme.gold; caption: "Have your cash ready by then." }
+                Stat { widget: ui.start_round; icon: "event"; tone: Theme.gold; caption: "Have your cash ready." }
             }
         }
     }

@@ -33,9 +33,8 @@ AuctionsController::AuctionsController(LabelGame& game, MainPanels& panels)
 void AuctionsController::Show() {
   if (switching_tab_) return;
   panels_.AuctionsPanel.show();
-  Drugie.hide();
-  fade_in(Pierwsze, 0.3);
-  mark_tab(Button1, Button2);
+  SetPierwsze();
+  SetButton1();
   allow_leaving(true);
 
   const AuctionClass* item = item_on_offer(game_);
@@ -47,7 +46,7 @@ void AuctionsController::Show() {
 
 void AuctionsController::SetPierwszeFromDrugie() {
   if (switching_tab_) return;
-  mark_tab(Button1, Button2);
+  SetButton1();
   switch_tab(Drugie, Pierwsze);
 }
 
@@ -57,7 +56,7 @@ void AuctionsController::SetDrugie() {
     game_.show_message(available_from(kOwnStarLevel));
     return;
   }
-  mark_tab(Button2, Button1);
+  SetButton2();
   switch_tab(Pierwsze, Drugie);
 }
 
@@ -69,9 +68,19 @@ void AuctionsController::switch_tab(engine::Panel& from, engine::Panel& to) {
   fade_in(to, 0.3);
 }
 
-void AuctionsController::mark_tab(engine::Image& active, engine::Image& other) {
-  active.set_color(kActiveTab);
-  other.set_color(kOtherTab);
+void AuctionsController::SetPierwsze() {
+  Drugie.hide();
+  fade_in(Pierwsze, 0.3);
+}
+
+void AuctionsController::SetButton1() {
+  Button1.set_color(kActiveTab);
+  Button2.set_color(kOtherTab);
+}
+
+void AuctionsController::SetButton2() {
+  Button1.set_color(kOtherTab);
+  Button2.set_color(kActiveTab);
 }
 
 void AuctionsController::allow_leaving(bool allowed) {
@@ -112,7 +121,7 @@ void AuctionsController::open_form(bool performer) {
   select_genre(kRap);
   ArtistNameInput.set("");
   ArtistLogo.set(performer ? "technology/artysta" : "technology/music-studio-clipart");
-  PanelTrzecie.show();
+  SetTrzecie();
   Drugie.hide();
   allow_leaving(false);
 }

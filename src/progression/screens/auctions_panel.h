@@ -17,7 +17,9 @@ class AuctionsController final : public common::FadingController {
   void SetPierwszeFromDrugie();
   void SetDrugie();
   void switch_tab(engine::Panel& from, engine::Panel& to);
-  void mark_tab(engine::Image& active, engine::Image& other);
+  void SetPierwsze();
+  void SetButton1();
+  void SetButton2();
   void allow_leaving(bool allowed);
 
   void SetPierwszeInside(const AuctionClass& item);
@@ -25,6 +27,7 @@ class AuctionsController final : public common::FadingController {
   engine::Routine wait3();
 
   void open_form(bool performer);
+  void SetTrzecie() { PanelTrzecie.show(); }
   void select_genre(int genre);
   void CreateArtistGoExit();
 

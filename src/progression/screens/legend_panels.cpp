@@ -18,6 +18,8 @@ std::string amount(const common::Numbers& numbers, Money value) {
   return numbers.money_conversion(value, common::kShortAFrom100k);
 }
 
+std::string offer_line(const common::Numbers& numbers, Money offer) { return "Your offer: $" + amount(numbers, offer); }
+
 // The album that a raised flag asks for; null otherwise.
 const Legend* take_request(LabelGame& game, Requests::Create& request) {
   return std::exchange(request.create, false) ? legend_on_offer(game.state) : nullptr;
@@ -37,6 +39,11 @@ void LegendSheet::draw(const Legend& legend, const common::Numbers& numbers) {
 
 BuyLegendsINFO::BuyLegendsINFO(LabelGame& game) : Controller("LegendAnnouncement"), game_(game) {
   bind("EXIT", [this] { Panel.hide(); });
+  mark_unbound(bind("increase", [this] {
+    price += kBidStep;
+    YourPrice.set(offer_line(game_.numbers, price));
+  }));
+  mark_unbound(YourPrice);
 }
 
 void BuyLegendsINFO::update() {
@@ -44,6 +51,8 @@ void BuyLegendsINFO::update() {
   if (legend == nullptr) return;
   sheet.draw(*legend, game_.numbers);
   start_round.set(fmt::format("START: ROUND {}", game_.label().BuyAlbumRound));
+  price = legend->price;
+  YourPrice.set(offer_line(game_.numbers, 0));
   Panel.show();
 }
 
@@ -67,13 +76,13 @@ void BuyLegends::open(const Legend& legend) {
   sheet.draw(legend, game_.numbers);
   Release.set("RELEASE DATE: " + legend.release);
   slider.set(0);
-  YourPrice.set("Your offer: $0");
+  YourPrice.set(offer_line(game_.numbers, 0));
   repeat(kTickSeconds, kTickSeconds, [this] { licz(); });
 }
 
 void BuyLegends::increase() {
   YourOffer += kBidStep;
-  YourPrice.set("Your offer: $" + amount(game_.numbers, YourOffer));
+  YourPrice.set(offer_line(game_.numbers, YourOffer));
 }
 
 void BuyLegends::licz() {

@@ -30,10 +30,12 @@ class BuyLegendsINFO final : public engine::Controller {
   void update() override;
 
   LabelGame& game_;
+  Money price = 0;  // an offer that binds nobody
 
   engine::Panel Panel{this, "Panel", engine::kHidden};
   LegendSheet sheet{this, "sheet"};
   engine::Text start_round{this, "start_round"};
+  engine::Text YourPrice{this, "YourPrice"};
 };
 
 // The bidding against the clock, and the purchase.
