@@ -18,7 +18,10 @@ Item {
 
         spacing: Theme.tight
 
-        Heading { widget: facts.title; size: Theme.lead; centered: true }
+        Caption {
+            widget: facts.title; size: Theme.lead; bold: true; centered: true; fit: true
+            Layout.preferredHeight: 60
+        }
         Caption { widget: facts.date; quiet: true; centered: true }
         Line {
             Caption {
