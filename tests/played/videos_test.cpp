@@ -35,7 +35,10 @@ TEST(Videos, FromTheWizardToThePremiere) {
   player.play(R"(tap Director
                  expect "100,000$"
                  doubletap "HIRE"
-                 wait 1)");
+                 wait 1
+                 tap Director
+                 expect "You already have a director for the current music video."
+                 tap "OK")");
   EXPECT_EQ(game.label().cash, 9'850'000);
 
   for (int month = 0; month < 3; ++month) play_month(player);

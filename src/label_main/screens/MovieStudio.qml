@@ -30,6 +30,7 @@ Stack {
     }
     Card {
         widget: ui.DirectorUsePanel
+        handler: ui.Director
         padding: Theme.wide
         glow: Theme.hero
         Layout.preferredHeight: 190
