@@ -9,7 +9,7 @@ namespace {
 void play_until(Player& player, int month) {
   while (player.label().state.tura < month) {
     player.play("tap NewRoundAction\n wait 5");
-    player.wait_until([&] { return player.can_tap("NewRoundAction") || (player.escape(), false); }, "the main screen");
+    player.escape_to("NewRoundAction");
   }
 }
 

@@ -26,7 +26,7 @@ TEST(VideoPanels, APremiereResumesItsMonthOnceAndShowingItAgainChangesNothing) {
                  await VideoReveal.off
                  doubletap VideoReveal.off
                  wait 4)");
-  player.wait_until([&] { return player.can_tap("NewRoundAction") || (player.escape(), false); }, "the main screen");
+  player.escape_to("NewRoundAction");
   EXPECT_EQ(std::pair(game.state.tura, game.state.plyta->stan), std::pair(month + 1, album_stage + 1));
 
   start_video(game, released, released.tracklist.at(1), 50'000);

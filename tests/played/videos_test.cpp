@@ -10,7 +10,7 @@ using driver::Player;
 // Closes whatever the month's end has opened.
 void play_month(Player& player) {
   player.play("tap NewRoundAction\n wait 4");
-  player.wait_until([&] { return player.can_tap("NewRoundAction") || (player.escape(), false); }, "the main screen");
+  player.escape_to("NewRoundAction");
 }
 
 TEST(Videos, FromTheWizardToThePremiere) {
@@ -55,7 +55,7 @@ TEST(Videos, FromTheWizardToThePremiere) {
   EXPECT_EQ(std::tuple(game.state.tura, video->toend, game.state.video_use), std::tuple(24, 28, false));
 
   const Count views = video->views;
-  player.wait_until([&] { return player.can_tap("NewRoundAction") || (player.escape(), false); }, "the main screen");
+  player.escape_to("NewRoundAction");
   play_month(player);
   EXPECT_GT(video->views, views);
 }
@@ -102,8 +102,8 @@ TEST(Videos, ALabelNewToLevelThreeSeesOnlyThisYearsNominees) {
     play_month(player);
   }
   player.play("tap NewRoundAction\n wait 4");
-  player.wait_until([&] { return player.sees("VIDEO OF THE YEAR") || (player.escape(), false); }, "the awards");
-  player.reach("VideoAwardsOFF");
+  player.escape_to("VideoAwardsOFF");
+  player.expect("VIDEO OF THE YEAR");
   EXPECT_EQ(game.month.VideoAwardsList.size(), 10U);
 }
 

@@ -170,6 +170,15 @@ void Player::wait(double seconds) {
   Warnings::throw_any();
 }
 
+void Player::escape_to(const std::string& control) {
+  const auto is_free = [&] {
+    if (can_tap(control)) return true;
+    escape();
+    return false;
+  };
+  wait_until(is_free, control);
+}
+
 void Player::wait_until(const std::function<bool()>& condition, const std::string& what) {
   constexpr double kStep = 0.1;
   for (int step = 0; !condition(); ++step) {

@@ -54,6 +54,8 @@ class Player {
   void wait(double seconds);
   // Waits until the condition holds, for three minutes of game time at most. `what` is for the error message.
   void wait_until(const std::function<bool()>& condition, const std::string& what);
+  // Presses Escape, as often as it takes, until the control can be tapped.
+  void escape_to(const std::string& control);
 
   // Texts behind a modal panel or scrolled out of sight do not count.
   std::vector<std::string> texts();
