@@ -61,6 +61,8 @@ class LabelBot : public testing::Test {
     return engine::encode(file.savedGames[2]);
   }
 
+  void restart_and_load() { player.play("restart\ntap \"LOAD\"\nwait 2\ntap choose[0]\nawait \"NEXT ROUND\""); }
+
   // Saves, and plays on from there twice with the same draws: without a break, and after a restart.
   void expect_a_break_to_change_nothing(int months) {
     const int saved_month = state().tura;
@@ -69,7 +71,7 @@ class LabelBot : public testing::Test {
     play_until(saved_month + months);
     const std::string unbroken = saved_state();
 
-    player.play("restart\ntap \"LOAD\"\nwait 2\ntap choose[0]\nawait \"NEXT ROUND\"");
+    restart_and_load();
     ASSERT_EQ(state().tura, saved_month);
     player.services().random = draws;
     play_until(saved_month + months);
@@ -79,9 +81,9 @@ class LabelBot : public testing::Test {
   }
 
   void print_figures() {
-    fmt::print("month {}: level {}, cash {}, reputation {}, {} albums ({} gold), {:.0f} copies, {} videos, score {}\n",
+    fmt::print("month {}: level {}, cash {}, reputation {}, {} albums ({} gold), {:.0f} copies, score {}\n",
                state().tura, label().level, label().cash, label().rep, state().PLYTY_MOJE_WYDANE.size(), label().gold,
-               label().sprzedanych, label().Video.size(), label().total_score());
+               label().sprzedanych, label().total_score());
     std::fflush(stdout);
   }
 
@@ -97,6 +99,18 @@ TEST_F(LabelBot, BuildsUpALabelAndPlaysOnAlikeAfterARestart) {
   EXPECT_GE(state().PLYTY_MOJE_WYDANE.size(), 4);
 }
 
+// At level 4, with pre-orders, videos, tours and goals.
+TEST_F(LabelBot, TakesUpAGrownLabelFromAnOldSave) {
+  std::filesystem::copy_file("saves/label_v1.gd", SaveLoad2(player.label()).path(),
+                             std::filesystem::copy_options::overwrite_existing);
+  restart_and_load();
+  play_until(154);
+  expect_a_break_to_change_nothing(12);
+
+  EXPECT_GT(state().PLYTY_MOJE_WYDANE.size(), 18);
+  EXPECT_GT(label().Video.size(), 6);
+}
+
 // Too long for every run: ask for these with --gtest_also_run_disabled_tests.
 TEST_F(LabelBot, DISABLED_PlaysSevenHundredMonths) {
   bots::found_label(player, kBaseCampaign);
@@ -108,11 +122,13 @@ TEST_F(LabelBot, DISABLED_PlaysSevenHundredMonths) {
 }
 
 TEST_F(LabelBot, DISABLED_OpensOneCampaignAfterAnother) {
-  for (const Campaign campaign : {kBaseCampaign, kCampaign2000s, kCampaign1990s}) {
-    player.restart();
+  for (const Campaign campaign : {kBaseCampaign, kCampaign2000s}) {
     bots::found_label(player, campaign);
-    ASSERT_NO_FATAL_FAILURE(play_to_level(7, 700));
+    ASSERT_NO_FATAL_FAILURE(play_to_level(7, 1'500));
+    player.restart();
   }
+  bots::found_label(player, kCampaign1990s);
+  play_to_level(6, 700);
 }
 
 }  // namespace

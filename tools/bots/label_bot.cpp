@@ -23,7 +23,11 @@
 #include "label_main/rules/headquarters.h"
 #include "label_main/rules/specialists.h"
 #include "progression/rules/achievements.h"
+#include "progression/rules/auctions.h"
+#include "progression/rules/ceo.h"
+#include "progression/rules/legends.h"
 #include "progression/rules/level_tasks.h"
+#include "progression/rules/marketing.h"
 
 namespace bots {
 namespace {
@@ -32,6 +36,7 @@ using namespace label;
 
 constexpr int kTopStar = 10;
 constexpr int kBoosts = 40;
+constexpr int kBids = 150;  // the rivals seldom go further
 constexpr int kMostEscapes = 120;
 constexpr double kGlance = 0.6;  // seconds: longer than a dialog takes to fade away
 constexpr Money kAlbumFees = 300'000;
@@ -73,6 +78,9 @@ class LabelBot {
     expand_headquarters();
     employ_specialist();
     run_platform();
+    train_ceo();
+    run_marketing();
+    buy_collectors_item();
     end_month();
   }
 
@@ -80,6 +88,7 @@ class LabelBot {
   void close_popups() {
     for (int escapes = 0; !player_.can_tap("NewRoundAction"); ++escapes) {
       if (escapes == kMostEscapes) throw driver::PlayError("a pop-up does not close:\n" + player_.screen());
+      if (player_.can_tap("LegendBidding.increase")) bid_for_legend();
       if (!tap_if_there("PUBLISH") && !tap_if_there("TutorialGuide.Next")) player_.escape();
       player_.wait(kGlance);
     }
@@ -344,6 +353,49 @@ class LabelBot {
     if (!affords(owned ? 10 * improvement_price(state_.spotify) : kPlatformPrice)) return;
     open("sprzedaz_realizacja_plyt", "sprzedaz");
     open("open_streaming", owned ? "ImproveLevel" : "BuySpotify");
+    close_popups();
+  }
+
+  // The skills take turns by month.
+  void train_ceo() {
+    const int skill = state_.tura % static_cast<int>(kCeoSkills.size());
+    const int level = state_.ceo.*kCeoSkills.at(skill);
+    if (level >= kTopSkill || !affords(training_price(level), 10)) return;
+    open("open_side_panel", "personalup");
+    tap("ImproveStart", skill);
+    close_popups();
+  }
+
+  void run_marketing() {
+    if (marketing_view_refusal(state_)) return;
+    for (int network = 0; network < kDepartmentCount; ++network) {
+      if (label_.MarketingOpen.at(network) || !affords(kSocialNetworks.at(network).price, 5)) continue;
+      open("sprzedaz_realizacja_plyt", "sprzedaz");
+      tap("ShowNewSocialMedia");
+      tap("OpenDepartment", network);
+      close_popups();
+    }
+    const bool can_start = label_.MarketingDepartment.front().use && label_.PromoteCount < 0;
+    if (!fresh_release() || !can_start || !affords(album_campaign_price(label_))) return;
+    open("sprzedaz_realizacja_plyt", "sprzedaz");
+    open("NewCampaignOpen", "NewCampaignStartAlbum");
+    close_popups();
+  }
+
+  // Legends bring the reputation that branches alone cannot.
+  void bid_for_legend() {
+    const Legend* legend = legend_on_offer(state_);
+    if (legend == nullptr || !affords(legend->price + kBids * kBidStep)) return;
+    for (int bids = 0; bids < kBids && tap_if_there("LegendBidding.increase");) ++bids;
+    while (player_.can_tap("LegendBidding.increase")) player_.wait(kGlance);
+    player_.wait(2);
+    if (tap_if_there("LegendBidding.buy")) player_.wait(2);
+  }
+
+  void buy_collectors_item() {
+    const AuctionClass* item = item_on_offer(game_);
+    if (item == nullptr || !affords(PriceReturn(item->level))) return;
+    open("open_auctions", "BuyAuction");
     close_popups();
   }
 
