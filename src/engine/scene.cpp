@@ -65,8 +65,9 @@ void SceneLoader::load(const std::string& name) {
 
 void SceneLoader::frame(double seconds) {
   scene_->frame(seconds);
-  if (!scene_->next_scene()) return;
-  load(*scene_->next_scene());
+  const auto next = scene_->next_scene();
+  if (!next) return;
+  load(*next);
   // The new scene fills its widgets before anything draws it.
   scene_->frame(seconds);
 }

@@ -67,7 +67,7 @@ Line {
                         spacing: 4
                         Layout.fillHeight: false
 
-                        Caption { widget: single.video.name; bold: true; single: true }
+                        Caption { widget: single.video.name; bold: true }
                         Stars { widget: single.video.star; size: 22 }
                         Chip { widget: single.video.views; icon: "visibility" }
                     }

@@ -61,12 +61,12 @@ assign_person::assign_person(CompanyGame& game) : Controller("TeamEditor"), game
 
 // The name and the logo stay as they were last shown.
 void assign_person::show_teams_popup() {
-  draft_.emplace(game_.state);
+  draft_ = std::make_unique<TeamDraft>(game_.state);
   show_seats();
 }
 
 void assign_person::load_team_to_temp(const Teams& team) {
-  draft_.emplace(game_.state, team);
+  draft_ = std::make_unique<TeamDraft>(game_.state, team);
   team_name.set(team.name);
   logo.show_logo(engine::parse_integer(team.logo).value_or(1));
   show_seats();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <memory>
 
 #include "company_core/screens/question.h"
 #include "company_staff/rules/team_draft.h"
@@ -50,7 +50,7 @@ class assign_person final : public engine::Controller {
   void show_seats();
 
   CompanyGame& game_;
-  std::optional<TeamDraft> draft_;
+  std::unique_ptr<TeamDraft> draft_;  // set whenever the editor is shown
   std::size_t slot_ = 0;
   StaffSelection candidates_;
 

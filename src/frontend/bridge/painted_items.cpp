@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <span>
+
 #include "frontend/art/sprites.h"
 
 namespace frontend {

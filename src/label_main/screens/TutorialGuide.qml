@@ -16,11 +16,13 @@ Item {
         level: Theme.levelTutorial
         dims: ui.ShowText.shown
 
-        Pointer { anchors.fill: parent; landmark: root.landmarks[ui.Strzalka.findIndex(arrow => arrow.shown)] ?? "" }
+        Pointer { id: pointer; anchors.fill: parent; landmark: root.landmarks[ui.Strzalka.findIndex(arrow => arrow.shown)] ?? "" }
         Particles { anchors.fill: parent; visible: ui.ShowText.shown }
 
         Card {
             anchors.horizontalCenter: parent.horizontalCenter
+            // Clear of the arrow above the side panel's button.
+            anchors.horizontalCenterOffset: pointer.landmark === "manage character" ? 180 : 0
             y: ui.ShowText.shown ? (parent.height - height) / 2 : parent.height - height - 104
             width: 880
             height: implicitHeight

@@ -31,7 +31,7 @@ Dialog {
             spacing: Theme.tight
 
             Chip { widget: ui.VideoProd_type; tone: Theme.highlight }
-            Heading { widget: ui.VideoProd_title }
+            Heading { widget: ui.VideoProd_title; single: false }
             Caption { widget: ui.VideoProd_name; tone: Theme.quiet; single: true }
             Caption { text: "DIRECTOR'S SKILLS"; quiet: true; bold: true; Layout.topMargin: Theme.tight }
             DirectorSkillPair { skills: ui.skills }
