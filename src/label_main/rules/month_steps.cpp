@@ -65,11 +65,6 @@ bool legend_auction_due(const LabelGame& game) {
   return game.label().BuyAlbumRound == game.state.tura && game.label().level >= 3;
 }
 
-const Legend* offered_legend(const LabelGame& game) {
-  const int position = game.label().BuyAlbumID;
-  return position >= 0 && position < std::ssize(game.state.Legends) ? &game.state.Legends.at(position) : nullptr;
-}
-
 void start_award_cycle(LabelGame& game) {
   if (game.state.tura == 4) game.month.awardcount = 1;
 }

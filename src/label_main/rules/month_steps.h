@@ -18,8 +18,6 @@ void reset_old_video_views(LabelGame& game);
 // Every fifteenth month a legendary album is announced for an auction eight months later. True when one was.
 bool offer_legend(LabelGame& game);
 bool legend_auction_due(const LabelGame& game);
-// Null when the offer names no legend.
-const Legend* offered_legend(const LabelGame& game);
 
 void start_award_cycle(LabelGame& game);
 void request_popularity_hint(LabelGame& game);

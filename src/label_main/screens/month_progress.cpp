@@ -4,6 +4,7 @@
 
 #include "label_main/rules/month_steps.h"
 #include "label_main/rules/taxes.h"
+#include "progression/rules/legends.h"
 
 namespace label {
 
@@ -25,7 +26,7 @@ void MonthProgress::show_running_cost(Money cost) {
 }
 
 void MonthProgress::announce_auction() {
-  const Legend* legend = offered_legend(game_);
+  const Legend* legend = legend_on_offer(game_.state);
   if (legend == nullptr) return;
   showTextObj_auction.show();
   showTextObjtext_auction2_auction.set(fmt::format("{}: {}\n${}    (REP +{})", legend->artist, legend->name,
