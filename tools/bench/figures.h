@@ -1,0 +1,32 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+inline constexpr double kFrameMilliseconds = 16;
+
+// Its value is the time of one iteration, unless `measure` calls report().
+struct Figure {
+  std::string name;
+  double limit;
+  std::function<void(benchmark::State&)> measure;
+  int iterations = 20;
+  std::string unit = "ms";
+};
+using Figures = std::vector<Figure>;
+
+inline void report(benchmark::State& state, double value) { state.counters["value"] = value; }
+
+// `folder` holds the late games; see probes.h.
+Figures process_figures(const std::filesystem::path& folder);
+Figures rule_figures(const std::filesystem::path& folder);
+Figures screen_figures(const std::filesystem::path& folder);
+Figures server_figures();
+
+}  // namespace bench
