@@ -43,7 +43,7 @@ void play_late_game(const std::filesystem::path& data_folder, app::GameKind game
 }
 
 LateGame::LateGame(const std::filesystem::path& data_folder, app::GameKind game) : program(platform.services, game) {
-  std::filesystem::copy(data_folder, platform.folder.path(), std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::copy(data_folder, platform.folder.path());
   load_game(program, game);
 }
 

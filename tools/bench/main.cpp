@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 
+#include <cstdlib>
 #include <iostream>
 
 #include "bench/figures.h"
@@ -59,6 +60,8 @@ int main(int argc, char** argv) {
   try {
     benchmark::Initialize(&argc, argv);
     const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const fakes::TemporaryFolder temporary;
+    ::setenv("XDG_RUNTIME_DIR", temporary.path().c_str(), 0);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");
     int argument_count = 1;
@@ -70,7 +73,6 @@ int main(int argc, char** argv) {
     if (arguments.size() > 1 || (arguments.size() == 1 && arguments[0].starts_with('-'))) {
       throw std::invalid_argument("usage: scripts/bench [--benchmark_filter=REGEX] [FOLDER]");
     }
-    const fakes::TemporaryFolder temporary;
     return measure(arguments.empty() ? temporary.path() : std::filesystem::path(arguments[0])) ? EXIT_SUCCESS
                                                                                                : EXIT_FAILURE;
   } catch (const std::exception& error) {

@@ -50,9 +50,9 @@ class Survey {
 
  private:
   void visit(const Route& route) {
-    driver::Player player({.game = game_});
-    std::filesystem::copy(data_folder_, player.services().data_folder,
-                          std::filesystem::copy_options::overwrite_existing);
+    const fakes::TemporaryFolder copy;
+    std::filesystem::copy(data_folder_, copy.path());
+    driver::Player player({.game = game_, .data_folder = copy.path()});
     load_game(player.program(), game_);
     time_step(player, home_scene(game_), [&] {
       player.program().scenes.load(home_scene(game_));
