@@ -19,6 +19,9 @@ constexpr int kActionsBetweenMonths = 40;
 constexpr int kLongestWayIn = 3000;
 constexpr int kLongestWayOut = 600;
 
+constexpr const char* kLoadLabel = "tap \"LOAD\"\nwait 2\ntap choose[0]\nawait \"NEXT ROUND\"";
+constexpr const char* kLoadCompany = "tap \"KONTYNUUJ\"\nawait \"STAN KONTA\"";
+
 constexpr std::array kOddTexts{"",
                                " ",
                                "Ala",
@@ -57,12 +60,14 @@ class Monkey {
   Monkey(driver::Player& player, std::uint64_t seed, const std::function<void(const std::string&)>& record)
       : player_(player), record_(record), random_(seed) {}
 
-  int play(const std::string& start, int actions) {
+  int play(const MonkeyRun& plan) {
+    const std::string& start = plan.start;
     const auto stage = stages::all_stages().find(start);
     const bool staged = stage != stages::all_stages().end();
     company_ = (staged ? stage->second->game : app::parse_game(start)) == app::GameKind::kCompany;
     run((staged ? "stage " : "restart ") + start);
-    while (actions_ < actions) {
+    if (plan.loads) run(company_ ? kLoadCompany : kLoadLabel);
+    while (actions_ < plan.actions) {
       for (int done = 0; done < kActionsBetweenMonths; ++done) act();
       enter_a_game();
       end_a_month();
@@ -180,7 +185,7 @@ class Monkey {
 
 int play_at_random(driver::Player& player, const MonkeyRun& run,
                    const std::function<void(const std::string&)>& record) {
-  return Monkey(player, run.seed, record).play(run.start, run.actions);
+  return Monkey(player, run.seed, record).play(run);
 }
 
 }  // namespace bots

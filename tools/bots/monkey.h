@@ -12,6 +12,7 @@ struct MonkeyRun {
   std::string start;  // a stage, or "label" or "company" for that game's first launch
   std::uint64_t seed = 1;
   int actions = 0;
+  bool loads = false;  // after the launch, first load the game of the first slot
 };
 
 // Taps, types and drags at random, and every so often makes sure that a month can still be ended. `record` is given

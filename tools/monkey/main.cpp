@@ -16,10 +16,13 @@ namespace {
 
 constexpr int kActionsPerRun = 1000;
 constexpr unsigned kLongestActionSeconds = 120;
+constexpr const char* kScriptFile = "script.txt";
+constexpr const char* kDataFolder = "data";
 constexpr const char* kUsage =
-    "Usage: scripts/monkey label|company|STAGE [ACTIONS [SEED]]\n"
+    "Usage: scripts/monkey label|company|STAGE [ACTIONS [SEED [DATA_FOLDER]]]\n"
     "Plays at random in runs of 1000 actions, each with the next seed. A game's runs start from its first launch and\n"
-    "from its stages by turns. A run that fails prints a script for scripts/drive.\n";
+    "from its stages by turns, or from the game saved in a data folder, such as those that scripts/bench leaves.\n"
+    "A run that fails prints a script for scripts/drive.\n";
 
 std::vector<std::string> starts_for(const std::string& wanted) {
   std::vector<std::string> starts{wanted};
@@ -31,12 +34,12 @@ std::vector<std::string> starts_for(const std::string& wanted) {
   return starts;
 }
 
-int play(const bots::MonkeyRun& run, const std::filesystem::path& script_file, char* program_name) {
+int play(const bots::MonkeyRun& run, const std::filesystem::path& folder, char* program_name) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   int argument_count = 1;
   const QGuiApplication application(argument_count, &program_name);
-  std::ofstream script(script_file);
-  driver::Player player({.seed = run.seed});
+  std::ofstream script(folder / kScriptFile);
+  driver::Player player({.data_folder = folder / kDataFolder, .seed = run.seed});
   try {
     const int months = bots::play_at_random(player, run, [&script](const std::string& line) {
       script << line << std::endl;
@@ -51,21 +54,23 @@ int play(const bots::MonkeyRun& run, const std::filesystem::path& script_file, c
 }
 
 // In a process of its own, so that the script outlives a crash, a hang or a sanitizer's report.
-bool survives(const bots::MonkeyRun& run, char* program_name) {
+bool survives(const bots::MonkeyRun& run, const std::filesystem::path& saves, char* program_name) {
   const fakes::TemporaryFolder folder;
-  const std::filesystem::path script_file = folder.path() / "script.txt";
+  if (run.loads) std::filesystem::copy(saves, folder.path() / kDataFolder);
   const pid_t child = ::fork();
   if (child < 0) throw std::system_error(errno, std::generic_category(), "fork");
   if (child == 0) {
     ::setenv("TMPDIR", folder.path().c_str(), 1);  // a crash leaves its data folder behind
     ::setenv("XDG_RUNTIME_DIR", folder.path().c_str(), 0);
-    std::exit(play(run, script_file, program_name));
+    std::exit(play(run, folder.path(), program_name));
   }
   int status = 0;
   if (::waitpid(child, &status, 0) == child && status == 0) return true;
   const char* how = WIFSIGNALED(status) ? ::strsignal(WTERMSIG(status)) : "Failed";
-  std::cout << fmt::format("# {}: {}. Replay with: scripts/drive --seed {} FILE\n", run.start, how, run.seed)
-            << engine::read_file(script_file).value_or("") << std::flush;
+  const char* data_option = run.loads ? " --data-dir COPY_OF_DATA_FOLDER" : "";
+  std::cout << fmt::format("# {}: {}. Replay with: scripts/drive --seed {}{} FILE\n", run.start, how, run.seed,
+                           data_option)
+            << engine::read_file(folder.path() / kScriptFile).value_or("") << std::flush;
   return false;
 }
 
@@ -78,16 +83,17 @@ std::int64_t number(const char* word) {
 
 int main(int argc, char** argv) {
   try {
-    if (argc < 2 || argc > 4) throw app::UsageError("name a game or a stage");
-    const std::vector<std::string> starts = starts_for(argv[1]);
+    if (argc < 2 || argc > 5) throw app::UsageError("name a game or a stage");
+    const std::filesystem::path saves = argc > 4 ? argv[4] : "";
+    const std::vector<std::string> starts = saves.empty() ? starts_for(argv[1]) : std::vector<std::string>{argv[1]};
     std::int64_t left = argc > 2 ? number(argv[2]) : kActionsPerRun * std::ssize(starts);
     bool all_survived = true;
     for (std::uint64_t seed = argc > 3 ? number(argv[3]) : 1; left > 0; ++seed, left -= kActionsPerRun) {
       const int actions = static_cast<int>(std::min<std::int64_t>(left, kActionsPerRun));
-      all_survived &= survives({starts.at((seed - 1) % starts.size()), seed, actions}, argv[0]);
+      all_survived &= survives({starts.at((seed - 1) % starts.size()), seed, actions, !saves.empty()}, saves, argv[0]);
     }
     return all_survived ? EXIT_SUCCESS : EXIT_FAILURE;
-  } catch (const app::UsageError& error) {
+  } catch (const std::exception& error) {
     std::cerr << "monkey: " << error.what() << '\n' << kUsage;
     return 2;
   }
