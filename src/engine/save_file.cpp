@@ -52,20 +52,23 @@ std::string_view describe(SaveStatus status) {
 }
 
 std::error_code write_save_file(const std::filesystem::path& path, SaveFormat format, std::string_view payload) {
-  std::string body = little_endian(format.version) + little_endian(std::uint64_t{payload.size()});
-  body += payload;
-  return replace_file(path, std::string(format.magic) + little_endian(checksum(body)) + body);
+  std::string bytes = std::string(format.magic) + little_endian(std::uint64_t{0}) + little_endian(format.version) +
+                      little_endian(std::uint64_t{payload.size()});
+  bytes += payload;
+  const std::string sum = little_endian(checksum(std::string_view(bytes).substr(kVersionAt)));
+  return replace_file(path, bytes.replace(kChecksumAt, sum.size(), sum));
 }
 
 SaveContent read_save_file(const std::filesystem::path& path, SaveFormat format) {
-  const std::optional<std::string> bytes = read_file(path);
+  std::optional<std::string> bytes = read_file(path);
   if (!bytes) {
     std::error_code error;
     const bool missing = std::filesystem::status(path, error).type() == std::filesystem::file_type::not_found;
     return {.status = missing ? SaveStatus::kMissing : SaveStatus::kUnreadable};
   }
   if (const SaveStatus status = check(*bytes, format); status != SaveStatus::kOk) return {.status = status};
-  return {.version = number_at<std::uint32_t>(*bytes, kVersionAt), .payload = bytes->substr(kPayloadAt)};
+  const auto version = number_at<std::uint32_t>(*bytes, kVersionAt);
+  return {.version = version, .payload = std::move(bytes->erase(0, kPayloadAt))};
 }
 
 std::uint64_t checksum(std::string_view bytes) { return XXH3_64bits(bytes.data(), bytes.size()); }
