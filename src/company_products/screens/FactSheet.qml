@@ -14,7 +14,7 @@ Card {
     spacing: 0
     Layout.fillHeight: true
 
-    Repeater {
+    LiveRepeater {
         model: root.lines.length
 
         Fact { required property int index; widget: root.lines[index]; inline: true; size: Theme.lead; Layout.fillHeight: true }

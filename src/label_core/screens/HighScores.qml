@@ -79,7 +79,7 @@ Item {
                     visible: root.ranked
                     scrollbar: ui.scroll
 
-                    Repeater {
+                    LiveRepeater {
                         model: root.page.split("\n\n")
 
                         Card {
