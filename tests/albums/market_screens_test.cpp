@@ -119,6 +119,19 @@ TEST_F(MarketScreens, TheCeremonyShowsATypedNameSafelyAndScoresOnce) {
   ceremony.EXIT();
   wait(1);
   EXPECT_EQ(wytwornia.ScoreAlbums, 175);
+  EXPECT_TRUE(panels.ParticleConffettiAward.emitting());
+}
+
+TEST_F(MarketScreens, ASecondPlaceScoresWithoutConfetti) {
+  game.nominees.emplace_back(game.random(), "Rival: Hit", 0).quality = album->quality + 1;
+  submit_album(game, album, kGrammy);
+  panels.AwardWin.show();
+  game.requests.AwardsWin.create = true;
+  wait();
+  screen<AwardsWin>().EXIT();
+  wait(1);
+  EXPECT_EQ(wytwornia.ScoreAlbums, 15);
+  EXPECT_FALSE(screen<AwardsWin>().ParticleConffetti1.emitting() || panels.ParticleConffettiAward.emitting());
 }
 
 TEST_F(MarketScreens, AShortStreamChartKeepsTheChosenPeriod) {

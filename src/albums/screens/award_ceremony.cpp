@@ -63,7 +63,11 @@ void AwardsWin::load_cover(const PlytaCreateAward& nominee, Award award) {
 
 void AwardsWin::draw_cover(AlbumCover& target, const PlytaCreateAward& nominee) const {
   if (nominee.MyCD) {
-    target.draw(*nominee.plyta, game_.label());
+    const Plyta& album = *nominee.plyta;
+    target.draw(album, game_.label());
+    // The ceremony knows fewer fonts than the shops.
+    target.cover_name.set_font("FONTS/" + PlytaCreateAward::FontName(album.font));
+    target.cover_title.set_font("FONTS/" + PlytaCreateAward::FontName(album.font2));
   } else {
     target.draw(nominee);
   }
@@ -76,6 +80,7 @@ void AwardsWin::EXIT() {
 
 void AwardsWin::count_score(int ScorePlus) {
   if (ScorePlus <= 0) return;
+  if (ceremony_.won) panels_.ParticleConffettiAward.play();
   panels_.ScorePlus.show();
   panels_.ScorePlusText.set(fmt::format("ALBUM SCORE\n+{}", ScorePlus));
   game_.label().ScoreAlbums += ScorePlus;

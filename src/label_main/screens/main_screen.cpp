@@ -207,7 +207,6 @@ void QV_MenuController::show_banner(std::string_view icon, std::string_view titl
 }
 
 engine::Routine QV_MenuController::ShowAwardCompleted() {
-  panels.ParticleConffettiAward.play();
   co_await engine::seconds(2.1);
   panels.ScorePlus.hide();
   co_await engine::seconds(7.1);
