@@ -4,6 +4,8 @@
 
 #include <QGuiApplication>
 
+#include <algorithm>
+#include <array>
 #include <fstream>
 #include <iostream>
 
@@ -16,6 +18,8 @@ namespace {
 
 constexpr int kActionsPerRun = 1000;
 constexpr unsigned kLongestActionSeconds = 120;
+// These show a screen by itself, which no control opens or closes.
+constexpr std::array kStagesWithoutMonths{"kit", "staff-roll"};
 constexpr const char* kScriptFile = "script.txt";
 constexpr const char* kDataFolder = "data";
 constexpr const char* kUsage =
@@ -29,7 +33,7 @@ std::vector<std::string> starts_for(const std::string& wanted) {
   if (stages::all_stages().contains(wanted)) return starts;
   const app::GameKind game = app::parse_game(wanted);
   for (const auto& [name, stage] : stages::all_stages()) {
-    if (stage->game == game && name != "kit") starts.push_back(name);  // the kit's sample has no months
+    if (stage->game == game && std::ranges::count(kStagesWithoutMonths, name) == 0) starts.push_back(name);
   }
   return starts;
 }
