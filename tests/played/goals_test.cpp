@@ -104,20 +104,27 @@ TEST(PlayedLegends, TheWinnerPaysTheFinalPriceOnce) {
   player.play(R"(stage legend-offer
                  tap "NEXT ROUND"
                  await "START: ROUND 23"
-                 stage legend-auction
-                 tap "NEXT ROUND"
-                 expect "COPIES SOLD: 10.6M")");
-  // The month runs on behind the bidding and shares its draws, so the rivals' bids are left to chance.
-  for (int raise = 0; raise < 200; ++raise) player.tap("increase");
-  player.play(R"x(await "BUY (3M$)"
+                 stage legend-auction)");
+  engine::Random& random = player.label().random();
+  const auto script = [&random](int draws, int value) {
+    for (int draw = 0; draw < draws; ++draw) random.script({value});
+  };
+  // The month runs on behind the bidding and shares its draws, so the rivals hold back until it is over.
+  script(100'000, 0);
+  player.play(R"(tap "NEXT ROUND"
+                 expect "COPIES SOLD: 10.6M"
+                 wait 5)");
+  random = engine::Random(1);
+  script(10, 81);
+  script(248, 0);
+  for (int raise = 0; raise < 12; ++raise) player.tap("increase");
+  player.play(R"x(await "BUY (1.12M$)"
                   cannot buyButton
                   wait 1.6)x");
   const label::Wytwornia before = player.label().label();
   player.play(R"(doubletap buyButton
                  expect "REPUTATION +4")");
-  const label::Money paid = before.cash - player.label().label().cash;
-  EXPECT_LT(paid, 3'000'000);
-  player.expect("Current price: " + player.label().numbers.money_conversion(paid, common::kShortAFrom100k) + " $");
+  EXPECT_EQ(before.cash - player.label().label().cash, 1'100'000);
   EXPECT_EQ(player.label().label().rep, before.rep + 4);
   player.wait(1.6);
   player.absent("LEGEND AUCTION");
