@@ -23,6 +23,7 @@ class LabelBot : public testing::Test {
       const int level = label().level;
       bots::play_label(player, state().tura + 1);
       expect_sound_books();
+      took_a_loan = took_a_loan || !state().MyLoans.empty();
       if (label().level != level || state().tura % 50 == 0) print_figures();
     }
   }
@@ -88,6 +89,7 @@ class LabelBot : public testing::Test {
   }
 
   driver::Player player;
+  bool took_a_loan = false;
 };
 
 TEST_F(LabelBot, BuildsUpALabelAndPlaysOnAlikeAfterARestart) {
@@ -119,6 +121,7 @@ TEST_F(LabelBot, DISABLED_PlaysSevenHundredMonths) {
     expect_a_break_to_change_nothing(15);
   }
   EXPECT_GE(label().level, 7);
+  EXPECT_TRUE(took_a_loan);
 }
 
 TEST_F(LabelBot, DISABLED_OpensOneCampaignAfterAnother) {
