@@ -87,14 +87,10 @@ RowLayout {
                 badge: ui.MultiPlatiniumCds; text: "MULTI-PLATINUM"; tone: Theme.ice; Layout.preferredWidth: 288
             }
         }
-        // The goal's own card covers this one from level 2.
-        Card {
+        // Room for the goal's own card, which lies over it.
+        Item {
+            Layout.fillWidth: true
             Layout.preferredHeight: 110
-
-            Line {
-                Badge { icon: "flag"; tone: Theme.quiet; size: 56 }
-                Caption { text: "Goals and their rewards come from level 2."; tone: Theme.quiet }
-            }
         }
     }
     GridLayout {

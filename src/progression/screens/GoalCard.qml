@@ -8,6 +8,16 @@ Item {
     readonly property var goal: ui.summary
     readonly property color tone: Theme.colorOf(goal.self, Theme.info)
 
+    // Until the label reaches the first goal level. It must not lie under the goal's card, which fades translucent.
+    Card {
+        anchors.fill: parent
+        visible: !ui.ZadanieButton2.shown
+
+        Line {
+            Badge { icon: "flag"; tone: Theme.quiet; size: 56 }
+            Caption { text: "Goals and their rewards come from level 2."; tone: Theme.quiet }
+        }
+    }
     Card {
         anchors.fill: parent
         widget: ui.ZadanieButton2
