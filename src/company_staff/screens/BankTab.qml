@@ -12,7 +12,8 @@ Line {
             Tab { text: "OFERTY"; widget: ui.offers; handler: ui.pokaz_bank; selectedColor: Theme.selection; Layout.fillWidth: true }
             Tab { text: "MOJE KREDYTY"; widget: ui.own; handler: ui.pokaz_bank_mycredit; selectedColor: Theme.selection; Layout.fillWidth: true }
         }
-        SortBar { captions: ["NAZWA", "OPROCENTOWANIE", "CZAS"]; handler: ui.credit_sort }
+        // The rate and the term stand under their buttons, within a row that the scroll mark narrows.
+        SortBar { captions: ["NAZWA", "OPROCENTOWANIE", "CZAS"]; widths: [0, 224, 130]; handler: ui.credit_sort }
         RowList {
             widget: ui.list
             emptyIcon: "account_balance"
@@ -24,8 +25,23 @@ Line {
 
                 Icon { name: "account_balance"; color: Theme.highlight }
                 Heading { widget: cell.m_rowNumberText; size: Theme.body }
-                Heading { widget: cell.skill_text; size: Theme.body; tone: Theme.gold; Layout.fillWidth: false; Layout.preferredWidth: 90 }
-                Caption { widget: cell.time; single: true; Layout.fillWidth: false; Layout.preferredWidth: 90 }
+                // Centred where a 260 wide column would centre it, leaving the rest of that column to the name.
+                Heading {
+                    widget: cell.skill_text
+                    size: Theme.body
+                    tone: Theme.gold
+                    horizontalAlignment: Text.AlignHCenter
+                    Layout.fillWidth: false
+                    Layout.preferredWidth: 64
+                    Layout.rightMargin: 98
+                }
+                Caption {
+                    widget: cell.time
+                    single: true
+                    horizontalAlignment: Text.AlignHCenter
+                    Layout.fillWidth: false
+                    Layout.preferredWidth: 78
+                }
             }
         }
     }
