@@ -7,7 +7,12 @@ Item {
         spacing: Theme.tight
 
         JobTabs { jobs: ui.jobs }
-        SortBar { captions: ["NAZWISKO", "UMIEJĘTNOŚCI", "SZYBKOŚĆ", "PENSJA"]; handler: ui.employer_sort }
+        // Over the ratings and the salary of the rows below, which the scroll mark narrows.
+        SortBar {
+            captions: ["NAZWISKO", "UMIEJĘTNOŚCI", "SZYBKOŚĆ", "PENSJA"]
+            widths: [0, 200, 212, 160]
+            handler: ui.employer_sort
+        }
         StaffList { widget: ui.list; compact: false; emptyText: "Nikt nie szuka teraz pracy na tym stanowisku." }
     }
 

@@ -23,13 +23,29 @@ RowList {
             Stars { widget: cell.quality; size: 17 }
             Stars { widget: cell.speed; size: 17 }
         }
-        Rated { visible: !root.compact; caption: "UMIEJĘTNOŚCI"; stars: cell.quality; size: 19; Layout.fillWidth: false }
-        Rated { visible: !root.compact; caption: "SZYBKOŚĆ"; stars: cell.speed; size: 19; Layout.fillWidth: false }
+        // Spread out, the ratings and the salary keep their widths, so that sort buttons of those widths can head them.
+        Rated {
+            visible: !root.compact
+            caption: "UMIEJĘTNOŚCI"
+            stars: cell.quality
+            size: 19
+            Layout.fillWidth: false
+            Layout.preferredWidth: 200
+        }
+        Rated {
+            visible: !root.compact
+            caption: "SZYBKOŚĆ"
+            stars: cell.speed
+            size: 19
+            Layout.fillWidth: false
+            Layout.preferredWidth: 200
+        }
         Heading {
             widget: cell.salary
             size: root.compact ? Theme.body : Theme.lead
             tone: Theme.money
             horizontalAlignment: Text.AlignRight
+            Layout.fillWidth: root.compact
             Layout.preferredWidth: 130
         }
     }
