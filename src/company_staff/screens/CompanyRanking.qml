@@ -10,7 +10,8 @@ Dialog {
 
     Line {
         YearPicker { years: ui.years }
-        SortBar { captions: ["NAZWA", "SPRZEDAŻ", "DOCHÓD", "LICZBA GIER"]; handler: ui.sort }
+        // Over the figures of the rows below, which the scroll mark narrows.
+        SortBar { captions: ["NAZWA", "SPRZEDAŻ", "DOCHÓD", "LICZBA GIER"]; widths: [0, 242, 174, 190]; handler: ui.sort }
     }
     RowList {
         widget: ui.list
@@ -22,9 +23,16 @@ Dialog {
             Figure { widget: cell.pozycja; centered: true; Layout.fillWidth: false; Layout.preferredWidth: 72 }
             Picture { widget: cell.logo; size: 80 }
             Heading { widget: cell.m_rowNumberText; Layout.preferredWidth: 420 }
-            Value { caption: "SPRZEDANYCH"; value: cell.skill_text; Layout.preferredWidth: 190 }
-            Value { caption: "DOCHÓD"; value: cell.income; tone: Theme.money; Layout.preferredWidth: 210 }
-            Value { caption: "GRY"; value: cell.wartosc; Layout.preferredWidth: 70 }
+            Value { caption: "SPRZEDANYCH"; value: cell.skill_text; centered: true; Layout.fillWidth: false; Layout.preferredWidth: 190 }
+            Value {
+                caption: "DOCHÓD"
+                value: cell.income
+                tone: Theme.money
+                centered: true
+                Layout.fillWidth: false
+                Layout.preferredWidth: 210
+            }
+            Value { caption: "GRY"; value: cell.wartosc; centered: true; Layout.fillWidth: false; Layout.preferredWidth: 138 }
         }
     }
 }
