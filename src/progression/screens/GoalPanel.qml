@@ -64,7 +64,7 @@ Item {
                     Rectangle { anchors.fill: parent; radius: parent.radius; color: Theme.faded(Theme.ink, 0.35) }
                     Icon { anchors.centerIn: parent; name: "play_circle"; size: 64 }
                     CoverText { widget: ui.VideoArtist; x: 14; y: 12; width: 290; height: 32; size: Theme.lead }
-                    CoverText { widget: ui.VideoTitle; x: 14; y: 132; width: 240; height: 38; size: Theme.title }
+                    CoverText { widget: ui.VideoTitle; x: 14; y: 124; width: parent.width - 28; height: 46; size: Theme.title }
                     PromotedMark { widget: ui.VideoPromoted }
                 }
                 Stack {
