@@ -13,7 +13,7 @@ Dialog {
         spacing: Theme.wide
         Layout.fillHeight: true
 
-        CoverShelf { shelf: ui.covers; size: 220; Layout.fillWidth: false }
+        CoverShelf { shelf: ui.covers; size: 220; Layout.fillWidth: false; Layout.alignment: Qt.AlignTop }
         TitleList { widget: ui.list }
     }
 }
