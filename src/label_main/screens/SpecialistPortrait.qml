@@ -18,6 +18,8 @@ Stack {
         implicitHeight: 56
         Layout.fillWidth: true
 
+        // The game's colours are bright; a shade keeps the white title legible on all of them.
+        Rectangle { anchors.fill: parent; radius: parent.radius; color: Theme.faded(Theme.ink, 0.15) }
         Caption { anchors.fill: parent; widget: root.face.HeadPanelText; size: Theme.small; bold: true; centered: true }
     }
     Picture { id: portrait; widget: root.face.Avatar; size: 120; Layout.alignment: Qt.AlignHCenter }
