@@ -18,7 +18,11 @@ Text {
     textFormat: widget && widget.markup ? Text.StyledText : Text.PlainText
     color: widget && widget.hasColor ? Theme.legible(widget.color) : tone
     font.family: Theme.textFont
-    font.pixelSize: widget && widget.maxTextSize > 0 ? Math.max(Theme.small, Math.min(size, widget.maxTextSize)) : size
+    // A cap that the game sets is in pixels of the screen, so it is turned into units: on a small screen the canvas
+    // is scaled down already, and the cap alone must not shrink the text further.
+    font.pixelSize: widget && widget.maxTextSize > 0
+                    ? Math.max(Theme.small, Math.min(size, Math.round(widget.maxTextSize / Theme.pixelRatio)))
+                    : size
     font.bold: bold
     minimumPixelSize: Theme.small
     fontSizeMode: fit ? Text.Fit : single ? Text.HorizontalFit : Text.FixedSize
