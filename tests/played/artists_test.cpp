@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QFont>
+#include <QQuickItem>
+
 #include "driver/player.h"
+#include "frontend/game_window.h"
+#include "frontend/item_search.h"
 #include "label_core/rules/saves.h"
 
 namespace label {
@@ -167,6 +172,28 @@ TEST_F(ArtistsPlayed, ATourIsPlannedSavedAndPlayedToItsEnd) {
   end_month();
   EXPECT_TRUE(performer->avaible_newcd);
   EXPECT_EQ(state().wytwornia.ScoreTours, 4);
+}
+
+// A label founded on a small screen caps the texts of some rows; the canvas is scaled down there already, so the
+// cap must not also shrink them to the smallest size.
+TEST(SmallScreenPlayed, TheStudioListsKeepTheirNamesReadable) {
+  app::Options options;
+  options.width = 800;
+  options.height = 480;
+  driver::Player player(options);
+  player.stage("rich-beginner");
+  ASSERT_LT(player.label().state.wytwornia.height, 200);
+  player.play(R"(
+    tap "STUDIO"
+    wait 0.5
+    tap MIKSER_ON
+  )");
+
+  const QString name = QString::fromStdString(player.label().state.Miksery.get_nth(0)->name);
+  int size = 0;
+  for (const QQuickItem* item : frontend::drawn_items(*player.window().contentItem()))
+    if (item->property("text").toString() == name) size = item->property("font").value<QFont>().pixelSize();
+  EXPECT_GT(size, 20) << name.toStdString();
 }
 
 }  // namespace
