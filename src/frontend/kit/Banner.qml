@@ -11,15 +11,39 @@ Overlay {
     property real topMargin: 104
     property bool confetti: false
 
+    // A banner that comes while another shows in its place goes below it.
+    readonly property real place: {
+        let top = topMargin
+        for (const other of Theme.banners) {
+            if (other === root)
+                break
+            if (top < other.end && top + box.height > other.place)
+                top = other.end + Theme.tight
+        }
+        return top
+    }
+    readonly property real end: place + box.height
+    readonly property bool showing: surface.visible
+
+    function follow() {
+        const others = Theme.banners.filter(other => other !== root)
+        Theme.banners = showing ? others.concat([root]) : others
+    }
+
     level: Theme.levelBanner
     modal: false
+    onShowingChanged: follow()
+    Component.onCompleted: follow()
+    Component.onDestruction: Theme.banners = Theme.banners.filter(other => other !== root)
     content: [
         Particles { anchors.fill: parent; visible: root.confetti },
         Rectangle {
+            id: box
+
             readonly property bool isBox: true
 
             anchors.horizontalCenter: parent.horizontalCenter
-            y: root.topMargin
+            y: root.place
             width: Math.min(row.implicitWidth + 2 * Theme.wide, 900)
             height: row.implicitHeight + 2 * Theme.gap
             radius: Theme.radius + 4

@@ -14,6 +14,8 @@ QtObject {
     property int overlaysShown: 0
     property string wantedLandmark
     property Item landmark: null
+    // The banners that show, in the order in which they came.
+    property var banners: []
 
     readonly property color backdropTop: company ? "#0E1B26" : "#1B1230"
     readonly property color backdrop: company ? "#0B141C" : "#0C0A14"
