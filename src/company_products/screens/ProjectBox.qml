@@ -4,6 +4,7 @@ import Tunecrest.Kit
 
 Dialog {
     title: "PROJEKT"
+    icon: "construction"
     closeHandler: ui.exit
     preferredWidth: 440
 
