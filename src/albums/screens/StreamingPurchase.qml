@@ -16,6 +16,8 @@ Dialog {
     widget: ui.Panel_OpenSpotify
     preferredWidth: 920
     title: "YOUR OWN STREAMING PLATFORM"
+    icon: "graphic_eq"
+    tone: Theme.money
     closeHandler: ui.ExitSpotifyBuy
     actions: ActionButton { text: "BUY"; icon: "shopping_cart"; primary: true; handler: ui.BuySpotify }
 
