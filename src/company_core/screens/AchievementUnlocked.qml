@@ -4,6 +4,8 @@ import Tunecrest.Kit
 
 Dialog {
     title: "NOWE OSIĄGNIĘCIE"
+    icon: "emoji_events"
+    tone: Theme.gold
     closeHandler: ui.exit
     above: Particles { anchors.fill: parent }
 
