@@ -1,7 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QQuickItem>
+#include <QRegularExpression>
+
 #include "driver/player.h"
+#include "frontend/game_window.h"
+#include "frontend/item_search.h"
 
 namespace driver {
 namespace {
@@ -88,6 +93,28 @@ TEST(Albums, APreorderRunsFourMonths) {
   play_months(player, 4);
   player.expect("RATING");
   EXPECT_EQ(album.PreorderCount, 45);
+}
+
+// The box around the drawn text that matches, in window coordinates.
+QRectF box_around(Player& player, const QRegularExpression& text) {
+  for (QQuickItem* item : frontend::drawn_items(*player.window().contentItem())) {
+    if (!text.match(item->property("text").toString()).hasMatch()) continue;
+    for (QQuickItem* box = item; box; box = box->parentItem())
+      if (box->property("isBox").toBool()) return box->mapRectToScene({0, 0, box->width(), box->height()});
+  }
+  return {};
+}
+
+TEST(Albums, AStreamingPayoutShowsBesideTheLevelUpOfItsMonth) {
+  Player player;
+  player.stage("streaming-payday");
+  player.play("tap \"NEXT ROUND\"\n wait 1.2");
+
+  const QRectF payout = box_around(player, QRegularExpression("^STREAMING PAYMENT$"));
+  const QRectF level = box_around(player, QRegularExpression("^LEVEL \\d+!$"));
+  ASSERT_FALSE(payout.isEmpty());
+  ASSERT_FALSE(level.isEmpty());
+  EXPECT_FALSE(payout.intersects(level));
 }
 
 }  // namespace
