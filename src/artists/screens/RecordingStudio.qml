@@ -38,11 +38,24 @@ Item {
         Stack {
             widget: device.slot.placeholder
             spacing: Theme.tight
-            Layout.alignment: Qt.AlignHCenter
 
-            Spacer {}
-            Badge { id: vacancy; tone: Theme.quiet; size: ui.cash.shown ? 64 : 120; Layout.alignment: Qt.AlignHCenter }
-            Spacer {}
+            // As large as the devices that the other slots show.
+            Item {
+                id: room
+
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.margins: ui.cash.shown ? 4 : Theme.wide
+
+                Badge {
+                    id: vacancy
+
+                    x: Math.round((room.width - width) / 2)
+                    y: Math.round((room.height - height) / 2)
+                    tone: Theme.quiet
+                    size: 2 * Math.round(0.4 * Math.min(room.width, room.height))
+                }
+            }
             Chip { text: "BUY"; icon: "add"; tone: Theme.highlight; Layout.alignment: Qt.AlignHCenter }
         }
     }
