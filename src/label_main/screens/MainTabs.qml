@@ -92,7 +92,9 @@ Item {
                 text: "SIGNED"; icon: "history_edu"
                 widget: ui.MenuLEFT_Artysci_PodpisaniArtysci; handler: ui.Artysci_Podpisani
             }
-            Scenery { widget: ui.ArtistImage; crop: false }
+            // Round, so no taller than the rail is wide: on a tall screen it stands at the foot of the rail.
+            Spacer {}
+            Scenery { widget: ui.ArtistImage; crop: false; Layout.fillHeight: false; Layout.preferredHeight: 240 }
         }
         Pane {
             anchors.fill: parent
