@@ -15,6 +15,8 @@ Stack {
     }
 
     Card {
+        id: hero
+
         sunken: true
         glow: Theme.hero
         Layout.fillHeight: true
@@ -29,7 +31,11 @@ Stack {
             spacing: Theme.wide
             Layout.fillHeight: true
 
-            Picture { widget: root.profile.role; size: 168 }
+            // Grows into the room that a tall screen gives the card.
+            Picture {
+                widget: root.profile.role
+                size: Math.max(168, Math.min(264, hero.height - 2 * hero.verticalPadding))
+            }
             Stack {
                 spacing: Theme.tight
                 Layout.fillHeight: false
