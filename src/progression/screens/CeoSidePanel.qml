@@ -12,7 +12,13 @@ Item {
         anchors.margins: Theme.wide
         spacing: 12
 
-        CeoPortrait { sheet: ui.sheet; size: 150 }
+        // The portrait takes the room that a tall screen leaves above the skills.
+        CeoPortrait {
+            id: portrait
+
+            sheet: ui.sheet
+            size: Math.max(150, Math.min(260, portrait.height - 140))
+        }
         Repeater {
             model: ui.sheet.skills.length
 
