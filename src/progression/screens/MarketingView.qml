@@ -38,6 +38,8 @@ Stack {
 
                     anchors.fill: parent
                     department: ui.MarketingPanel[place.index]
+                    // A tall screen gives the network's icon the room, as far as the card is wide.
+                    size: Math.max(84, Math.min(0.6 * width, height - 190))
                     handler: ui.OpenDeparmentInfo
                     argument: place.index
                 }
