@@ -11,6 +11,8 @@ Stack {
             model: ui.types.length
 
             Card {
+                id: kind
+
                 required property int index
 
                 handler: ui.VideoTypePanelInfo
@@ -21,7 +23,12 @@ Stack {
                 Layout.preferredWidth: 1
 
                 Spacer {}
-                Picture { source: "VideoTypes/" + (index + 1); size: 136; Layout.alignment: Qt.AlignHCenter }
+                // A tall screen gives the icon the room, as far as the card is wide.
+                Picture {
+                    source: "VideoTypes/" + (kind.index + 1)
+                    size: Math.max(136, Math.min(kind.width - 2 * Theme.gap, kind.height - 170))
+                    Layout.alignment: Qt.AlignHCenter
+                }
                 Caption { widget: ui.types[index].name; bold: true; centered: true; single: true }
                 Stars { widget: ui.types[index].starType; size: 16; Layout.alignment: Qt.AlignHCenter }
                 Spacer {}
