@@ -11,7 +11,13 @@ Stack {
     spacing: Theme.tight
 
     Caption { text: "WHAT THE ARTISTS ASK FOR"; quiet: true; bold: true }
-    RequirementIcons { requirements: root.page.requirements; size: 112 }
+    // On a tall screen the tiles' icons grow with them.
+    RequirementIcons {
+        id: needs
+
+        requirements: root.page.requirements
+        size: Math.max(112, Math.min(150, needs.height - 118))
+    }
     Card {
         sunken: true
         glow: Theme.faded(Theme.hero, 0.7)
