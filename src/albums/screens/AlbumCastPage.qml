@@ -33,10 +33,11 @@ Line {
             Picture { widget: place.artist.spec; size: 44 }
         }
         Spacer {}
+        // Grows into the room that a tall screen gives the card.
         Picture {
             id: portrait
-            size: 220
-            radius: 110
+            size: Math.max(220, Math.min(300, place.height - 268))
+            radius: size / 2
             opacity: place.taken ? 1 : 0.35
             Layout.alignment: Qt.AlignHCenter
         }
