@@ -103,7 +103,11 @@ Item {
                         padding: Theme.tight
 
                         Spacer {}
-                        SpecialistPortrait { face: place.slot.face; size: 136 }
+                        // A tall screen gives the portrait the room, as far as the slot is wide.
+                        SpecialistPortrait {
+                            face: place.slot.face
+                            size: Math.max(136, Math.min(place.width - 2 * Theme.gap, place.height - 170))
+                        }
                         Item {
                             implicitHeight: 22
                             Layout.fillWidth: true
