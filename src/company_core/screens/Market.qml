@@ -31,6 +31,8 @@ Page {
         property alias text: caption.text
         property color tone
         property var pictures
+        // A tall screen raises the podium's steps into the card's spare height.
+        readonly property real lift: Math.max(1, Math.min(1.8, (height - 260) / 260))
 
         glow: Theme.faded(tone, 0.16)
         padding: Theme.wide
@@ -58,7 +60,7 @@ Page {
                     Cover { source: gateway.pictures[podium.index]; size: 104; Layout.alignment: Qt.AlignHCenter }
                     Rectangle {
                         implicitWidth: 120
-                        implicitHeight: podium.modelData.step
+                        implicitHeight: Math.round(podium.modelData.step * gateway.lift)
                         radius: Theme.controlRadius
                         color: Theme.faded(gateway.tone, 0.2)
 
