@@ -5,6 +5,8 @@ Item {
     id: root
 
     property string name
+    // The side that a Pointer's arrow comes from: unset, the side towards the middle of the screen.
+    property var fromBelow: undefined
 
     anchors.fill: parent
 

@@ -16,7 +16,9 @@ Item {
         }
         return target ? Qt.rect(x, y, target.width, target.height) : Qt.rect(0, 0, 0, 0)
     }
-    readonly property bool fromBelow: place.y < height / 2
+    readonly property bool fromBelow: Theme.landmark && Theme.landmark.fromBelow !== undefined
+                                      ? Theme.landmark.fromBelow
+                                      : place.y < height / 2
     property real bob: 0
 
     visible: landmark !== "" && Theme.landmark !== null
