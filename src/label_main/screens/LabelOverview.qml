@@ -41,6 +41,12 @@ RowLayout {
         Layout.fillWidth: true
 
         Card {
+            id: label
+
+            // A tall screen leaves room to stand the record above the label's name.
+            readonly property bool upright: height >= 460
+            readonly property int along: upright ? Qt.AlignHCenter : Qt.AlignLeft
+
             padding: Theme.wide
             verticalPadding: Theme.gap
             Layout.fillHeight: true
@@ -53,29 +59,35 @@ RowLayout {
                 opacity: 0.8
             }
 
-            Line {
-                spacing: Theme.wide + Theme.tight
+            GridLayout {
+                columns: label.upright ? 1 : 2
+                columnSpacing: Theme.wide + Theme.tight
+                rowSpacing: Theme.gap
+                Layout.fillHeight: false
 
-                LogoRecord { widget: ui.logo; size: 196 }
+                LogoRecord { widget: ui.logo; size: label.upright ? 220 : 196; Layout.alignment: label.along }
                 Stack {
                     spacing: 10
 
-                    Heading { widget: ui.name_wytwornia; size: Theme.large }
-                    Stars { widget: ui.level_studio_star; size: 30 }
+                    Heading { widget: ui.name_wytwornia; size: Theme.large; centered: label.upright }
+                    Stars { widget: ui.level_studio_star; size: 30; Layout.alignment: label.along }
                     Line {
                         spacing: Theme.tight
+                        Layout.alignment: label.along
 
                         Icon { name: "subscriptions"; size: 22 }
                         Caption { widget: ui.like; bold: true; wrapMode: Text.NoWrap; Layout.fillWidth: false }
-                        Caption { text: "subscribers" }
+                        Caption { text: "subscribers"; Layout.fillWidth: !label.upright }
                     }
                     ActionButton {
                         text: "LEVEL TASKS"
                         icon: "checklist"
                         restColor: Theme.selection
                         handler: ui.show_level_studio
+                        Layout.alignment: label.along
 
-                        Landmark { name: "level tasks" }
+                        // Standing, the name and stars are right above it; the arrow comes from below.
+                        Landmark { name: "level tasks"; fromBelow: label.upright ? true : undefined }
                     }
                 }
             }
