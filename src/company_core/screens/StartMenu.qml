@@ -47,6 +47,8 @@ Item {
             Layout.fillHeight: true
 
             Card {
+                id: company
+
                 glow: Theme.hero
                 padding: 2 * Theme.gap
                 spacing: Theme.gap
@@ -55,7 +57,12 @@ Item {
 
                 Heading { widget: ui.left_header; tone: Theme.gold }
                 Spacer {}
-                CompanyBanner { logoSize: ui.problem.text === "" ? 168 : 112 }
+                CompanyBanner {
+                    readonly property bool roomy: ui.problem.text === ""
+
+                    upright: roomy && company.height >= 600
+                    logoSize: upright ? 200 : roomy ? 168 : 112
+                }
                 Spacer {}
                 SaveProblem { problem: ui.problem }
                 Line {
