@@ -6,7 +6,9 @@ Page {
     title: "MARKI"
     actions: ActionButton { text: "NOWA MARKA"; icon: "add"; primary: true; handler: ui.show_brandpoup }
 
-    SortBar { captions: ["NAZWA", "OCENA", "LICZBA GIER", "SPRZEDAŻ"]; handler: ui.license_sort }
+    // The rating, the games and the copies stand under their buttons, in rows as wide as the list while it holds
+    // few brands.
+    SortBar { captions: ["NAZWA", "OCENA", "LICZBA GIER", "SPRZEDAŻ"]; widths: [0, 140, 150, 168]; handler: ui.license_sort }
     RowList {
         widget: ui.list
         emptyIcon: "sell"
@@ -17,14 +19,18 @@ Page {
             Stack {
                 spacing: 4
                 Layout.fillHeight: false
-                Layout.preferredWidth: 290
 
                 Heading { widget: cell.m_rowNumberText; size: Theme.lead }
-                Stars { widget: cell.level; size: 20 }
+                Line {
+                    spacing: Theme.tight
+
+                    Caption { text: "NAJLEPSZA GRA"; quiet: true; single: true; Layout.fillWidth: false }
+                    Heading { widget: cell.skill_text; size: Theme.body }
+                }
             }
-            Value { caption: "GRY"; value: cell.wydanych; Layout.preferredWidth: 50 }
-            Value { caption: "SPRZEDANYCH"; value: cell.sprzedanych; Layout.preferredWidth: 150 }
-            Value { caption: "NAJLEPSZA GRA"; value: cell.skill_text; size: Theme.body; Layout.preferredWidth: 290 }
+            Stars { widget: cell.level; size: 18; Layout.preferredWidth: 180; Layout.rightMargin: 7 }
+            Value { caption: "GRY"; value: cell.wydanych; centered: true; Layout.fillWidth: false; Layout.preferredWidth: 80; Layout.rightMargin: 43 }
+            Value { caption: "SPRZEDANYCH"; value: cell.sprzedanych; centered: true; Layout.fillWidth: false; Layout.preferredWidth: 136 }
         }
     }
 }
