@@ -9,7 +9,8 @@ Page {
         Tab { text: "FILMY"; icon: "movie"; widget: ui.films; handler: ui.films_click }
     ]
 
-    SortBar { captions: ["NAZWA", "OCENA", "CENA"]; handler: ui.license_sort }
+    // The rating and the price stand under their buttons, within rows that the scroll mark narrows.
+    SortBar { captions: ["NAZWA", "OCENA", "CENA"]; widths: [0, 200, 320]; handler: ui.license_sort }
     RowList {
         widget: ui.list
         emptyIcon: "movie"
@@ -22,10 +23,10 @@ Page {
                 Layout.fillHeight: false
 
                 Heading { widget: cell.name; size: Theme.lead }
-                Stars { widget: cell.quality; size: 20 }
+                Chip { visible: cell.owned.shown; text: "POSIADASZ"; icon: "verified"; tone: Theme.highlight }
             }
-            Chip { visible: cell.owned.shown; text: "POSIADASZ"; icon: "verified"; tone: Theme.highlight }
-            Heading { widget: cell.price; tone: Theme.money; Layout.fillWidth: false }
+            Stars { widget: cell.quality; size: 20; Layout.preferredWidth: 200; Layout.rightMargin: 62 }
+            Heading { widget: cell.price; tone: Theme.money; centered: true; Layout.fillWidth: false; Layout.preferredWidth: 180 }
             Icon { name: "chevron_right"; color: Theme.quiet }
         }
     }
