@@ -11,7 +11,8 @@ Dialog {
 
     Line {
         YearPicker { years: ui.years }
-        SortBar { captions: ["NAZWA", "OCENA", "SPRZEDAŻ", "ZYSK", "DOCHÓD"]; handler: ui.sort }
+        // The rating, the copies and the profit stand under their buttons; the income sorts the rows but is not shown.
+        SortBar { captions: ["NAZWA", "OCENA", "SPRZEDAŻ", "ZYSK", "DOCHÓD"]; widths: [0, 150, 170, 172, 150]; handler: ui.sort }
     }
     RowList {
         widget: ui.list
@@ -21,6 +22,7 @@ Dialog {
         SalesRow {
             selected: cell.my_game.shown
             sunken: true
+            trailing: 150 + Theme.tight
 
             Figure { widget: cell.pozycja; centered: true; Layout.preferredWidth: 90 }
         }
