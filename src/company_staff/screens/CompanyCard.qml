@@ -35,7 +35,8 @@ Item {
             Stack {
                 spacing: Theme.tight
 
-                SortBar { captions: ["NAZWA MARKI", "OCENA"]; handler: ui.brand_sort }
+                // The rating stands under its button, in rows as wide as the list while it holds few brands.
+                SortBar { captions: ["NAZWA MARKI", "OCENA"]; widths: [0, 210]; handler: ui.brand_sort }
                 RowList {
                     widget: ui.list
                     emptyIcon: "sell"
@@ -46,9 +47,11 @@ Item {
                         lineSpacing: 12
 
                         Caption { widget: cell.pozycja; quiet: true; single: true; Layout.fillWidth: false; Layout.preferredWidth: 36 }
-                        Heading { widget: cell.m_rowNumberText; size: Theme.body }
-                        Stars { widget: cell.quality; size: 17 }
+                        // The games follow the name, which shrinks before it leaves them no room.
+                        Heading { id: name; widget: cell.m_rowNumberText; size: Theme.body; Layout.maximumWidth: name.implicitWidth }
                         Chip { widget: cell.skill_text; icon: "sports_esports"; tone: Theme.highlight }
+                        Spacer {}
+                        Stars { widget: cell.quality; size: 17; Layout.rightMargin: 4 }
                     }
                 }
             }
