@@ -16,6 +16,7 @@
 void qml_register_types_Tunecrest_Bridge();
 static void register_qml() {
   Q_INIT_RESOURCE(layouts);
+  Q_INIT_RESOURCE(compiled_layouts);
   qml_register_types_Tunecrest_Bridge();
 }
 
