@@ -19,76 +19,88 @@ Item {
     readonly property int step: Math.max(0, pages.findIndex(each => each.page.shown))
     readonly property bool lastStep: step === pages.length - 1
 
-    Dialog {
+    Deferred {
         widget: ui.NowaPlytaPanel
-        title: "NEW ALBUM  ·  " + root.pages[root.step].name
-        icon: root.pages[root.step].icon
-        closeHandler: ui.PanelOFF
-        full: true
-        above: Particles { anchors.fill: parent; widget: ui.AllStarParticle; sparks: true; tone: Theme.gold }
-        actions: [
-            Repeater {
-                model: root.pages.length
 
-                Badge {
-                    required property int index
+        Dialog {
+            widget: ui.NowaPlytaPanel
+            title: "NEW ALBUM  ·  " + root.pages[root.step].name
+            icon: root.pages[root.step].icon
+            closeHandler: ui.PanelOFF
+            full: true
+            above: Particles { anchors.fill: parent; widget: ui.AllStarParticle; sparks: true; tone: Theme.gold }
+            actions: [
+                Repeater {
+                    model: root.pages.length
 
-                    icon: index < root.step ? "check" : root.pages[index].icon
-                    tone: index < root.step ? Theme.money : index === root.step ? Theme.highlight : Theme.quiet
-                    size: 48
-                    border.color: tone
-                    border.width: index === root.step ? 2 : 0
+                    Badge {
+                        required property int index
+
+                        icon: index < root.step ? "check" : root.pages[index].icon
+                        tone: index < root.step ? Theme.money : index === root.step ? Theme.highlight : Theme.quiet
+                        size: 48
+                        border.color: tone
+                        border.width: index === root.step ? 2 : 0
+                    }
+                },
+                Spacer {},
+                ActionButton {
+                    visible: root.step > 0
+                    text: "BACK"
+                    icon: "chevron_left"
+                    handler: root.pages[root.step].back ?? null
+                },
+                ActionButton {
+                    widget: ui.PierwszePanel.Pierwsze_Next_Button
+                    text: root.lastStep ? "START PRODUCTION" : "NEXT"
+                    icon: root.lastStep ? "fiber_manual_record" : "chevron_right"
+                    primary: true
+                    handler: root.pages[root.step].next
                 }
-            },
-            Spacer {},
-            ActionButton {
-                visible: root.step > 0
-                text: "BACK"
-                icon: "chevron_left"
-                handler: root.pages[root.step].back ?? null
-            },
-            ActionButton {
-                widget: ui.PierwszePanel.Pierwsze_Next_Button
-                text: root.lastStep ? "START PRODUCTION" : "NEXT"
-                icon: root.lastStep ? "fiber_manual_record" : "chevron_right"
-                primary: true
-                handler: root.pages[root.step].next
+            ]
+
+            Item {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+
+                AlbumCastPage { anchors.fill: parent; page: ui.PierwszePanel; choose: ui.SelectArtist }
+                AlbumMarketingPage { anchors.fill: parent; page: ui.DrugiePanel }
+                AlbumStudioPage { anchors.fill: parent; page: ui.TrzeciePanel }
+                AlbumExtrasPage { anchors.fill: parent; page: ui.TrzeciePanel2 }
+                AlbumSummaryPage { anchors.fill: parent; page: ui.CzwartePanel }
             }
-        ]
-
-        Item {
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-
-            AlbumCastPage { anchors.fill: parent; page: ui.PierwszePanel; choose: ui.SelectArtist }
-            AlbumMarketingPage { anchors.fill: parent; page: ui.DrugiePanel }
-            AlbumStudioPage { anchors.fill: parent; page: ui.TrzeciePanel }
-            AlbumExtrasPage { anchors.fill: parent; page: ui.TrzeciePanel2 }
-            AlbumSummaryPage { anchors.fill: parent; page: ui.CzwartePanel }
         }
     }
-    Dialog {
+    Deferred {
         widget: ui.SelectArtistPanel
-        title: "WHO RECORDS THE ALBUM?"
-        icon: "person_search"
-        closeHandler: ui.SelectArtistOFF
-        full: true
-        actions: [
-            IconButton { icon: "chevron_left"; handler: ui.SelectArtistBack },
-            Heading {
-                widget: ui.candidate_number
-                centered: true
-                Layout.fillWidth: false
-                Layout.preferredWidth: 110
-            },
-            IconButton { icon: "chevron_right"; handler: ui.SelectArtistNext },
-            Spacer {},
-            ActionButton { text: "CHOOSE"; icon: "check"; primary: true; handler: ui.SelectArtistOFF_Accept }
-        ]
 
-        Slot { widget: ui.candidate; Layout.fillWidth: true; Layout.fillHeight: true }
+        Dialog {
+            widget: ui.SelectArtistPanel
+            title: "WHO RECORDS THE ALBUM?"
+            icon: "person_search"
+            closeHandler: ui.SelectArtistOFF
+            full: true
+            actions: [
+                IconButton { icon: "chevron_left"; handler: ui.SelectArtistBack },
+                Heading {
+                    widget: ui.candidate_number
+                    centered: true
+                    Layout.fillWidth: false
+                    Layout.preferredWidth: 110
+                },
+                IconButton { icon: "chevron_right"; handler: ui.SelectArtistNext },
+                Spacer {},
+                ActionButton { text: "CHOOSE"; icon: "check"; primary: true; handler: ui.SelectArtistOFF_Accept }
+            ]
+
+            Slot { widget: ui.candidate; Layout.fillWidth: true; Layout.fillHeight: true }
+        }
     }
-    MessageBox { widget: ui.InfoPanel.self; textWidget: ui.InfoPanel.InfoText; handler: ui.InfoPanel.InfoPanelOFF }
+    Deferred {
+        widget: ui.InfoPanel.self
+
+        MessageBox { widget: ui.InfoPanel.self; textWidget: ui.InfoPanel.InfoText; handler: ui.InfoPanel.InfoPanelOFF }
+    }
     Banner {
         widget: ui.InfoCash
         icon: "payments"

@@ -17,7 +17,7 @@ Item {
         Layout.preferredWidth: 1
     }
 
-    StreamingPurchase {}
+    Deferred { widget: ui.Panel_OpenSpotify; StreamingPurchase {} }
 
     Dialog {
         widget: ui.platform

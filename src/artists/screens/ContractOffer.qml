@@ -3,66 +3,70 @@ import QtQuick.Layouts
 import Tunecrest.Kit
 
 Item {
-    Dialog {
+    Deferred {
         widget: ui.panel
-        title: "CONTRACT OFFER"
-        icon: "history_edu"
-        closeHandler: ui.OFF
-        preferredWidth: 1240
-        actions: ActionButton { text: "SUBMIT OFFER"; icon: "send"; primary: true; handler: ui.OFF_ACCEPT }
 
-        Line {
-            Stack {
-                Layout.fillWidth: true
+        Dialog {
+            widget: ui.panel
+            title: "CONTRACT OFFER"
+            icon: "history_edu"
+            closeHandler: ui.OFF
+            preferredWidth: 1240
+            actions: ActionButton { text: "SUBMIT OFFER"; icon: "send"; primary: true; handler: ui.OFF_ACCEPT }
 
-                ArtistSheet { profile: ui.profile }
-                Line {
-                    spacing: Theme.tight
+            Line {
+                Stack {
+                    Layout.fillWidth: true
 
-                    Caption { text: "KNOWN FOR"; quiet: true; single: true; Layout.fillWidth: false }
-                    Repeater {
-                        model: [ui.album1, ui.album2]
+                    ArtistSheet { profile: ui.profile }
+                    Line {
+                        spacing: Theme.tight
 
-                        Chip { widget: modelData; icon: "album"; Layout.maximumWidth: 300 }
+                        Caption { text: "KNOWN FOR"; quiet: true; single: true; Layout.fillWidth: false }
+                        Repeater {
+                            model: [ui.album1, ui.album2]
+
+                            Chip { widget: modelData; icon: "album"; Layout.maximumWidth: 300 }
+                        }
                     }
                 }
-            }
 
-            Card {
-                sunken: true
-                Layout.fillWidth: false
-                Layout.fillHeight: true
-                Layout.preferredWidth: 420
+                Card {
+                    sunken: true
+                    Layout.fillWidth: false
+                    Layout.fillHeight: true
+                    Layout.preferredWidth: 420
 
-                Line {
-                    IconButton { icon: "remove"; handler: ui.minus }
-                    Stack {
-                        spacing: 0
+                    Line {
+                        IconButton { icon: "remove"; handler: ui.minus }
+                        Stack {
+                            spacing: 0
 
-                        Figure { widget: ui.ilosc_plyt; centered: true }
-                        Caption { text: "ALBUMS"; quiet: true; centered: true }
+                            Figure { widget: ui.ilosc_plyt; centered: true }
+                            Caption { text: "ALBUMS"; quiet: true; centered: true }
+                        }
+                        IconButton { icon: "add"; handler: ui.plus }
                     }
-                    IconButton { icon: "add"; handler: ui.plus }
+                    Spacer {}
+                    Line {
+                        Stack {
+                            Stat { widget: ui.art_want_text; caption: "ASKED FEE" }
+                            Stat { widget: ui.procent; caption: "YOUR OFFER"; tone: Theme.money; size: Theme.large }
+                        }
+                        Dial {
+                            widget: ui.happiness
+                            text: ui.HappyText.text
+                            caption: "HAPPINESS"
+                            size: 150
+                            tone: ui.happiness.value > 90 ? Theme.money : Theme.orange
+                        }
+                    }
+                    Spacer {}
+                    Slider { widget: ui.procent_slider; step: 1000 }
                 }
-                Spacer {}
-                Line {
-                    Stack {
-                        Stat { widget: ui.art_want_text; caption: "ASKED FEE" }
-                        Stat { widget: ui.procent; caption: "YOUR OFFER"; tone: Theme.money; size: Theme.large }
-                    }
-                    Dial {
-                        widget: ui.happiness
-                        text: ui.HappyText.text
-                        caption: "HAPPINESS"
-                        size: 150
-                        tone: ui.happiness.value > 90 ? Theme.money : Theme.orange
-                    }
-                }
-                Spacer {}
-                Slider { widget: ui.procent_slider; step: 1000 }
             }
         }
     }
 
-    NoticeBox { notice: ui.InfoPanel }
+    Deferred { widget: ui.InfoPanel.self; NoticeBox { notice: ui.InfoPanel } }
 }

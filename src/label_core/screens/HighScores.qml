@@ -9,112 +9,116 @@ Item {
     // A reply of one line is a notice, not a ranking.
     readonly property bool ranked: page.includes("\n")
 
-    Dialog {
+    Deferred {
         widget: ui.highscores
-        title: "HIGH SCORES"
-        icon: "emoji_events"
-        tone: Theme.gold
-        closeHandler: ui.HighscoreOFF
-        full: true
-        behind: Particles { anchors.fill: parent; widget: ui.Particle_3; sparks: true; tone: Theme.gold }
 
-        Line {
-            Layout.fillHeight: true
+        Dialog {
+            widget: ui.highscores
+            title: "HIGH SCORES"
+            icon: "emoji_events"
+            tone: Theme.gold
+            closeHandler: ui.HighscoreOFF
+            full: true
+            behind: Particles { anchors.fill: parent; widget: ui.Particle_3; sparks: true; tone: Theme.gold }
 
-            Stack {
-                spacing: Theme.tight
-                Layout.fillWidth: false
-                Layout.preferredWidth: 260
+            Line {
+                Layout.fillHeight: true
 
-                Card {
-                    sunken: true
-                    glow: Theme.hero
-                    Layout.fillHeight: true
-
-                    Spacer {}
-                    Picture { widget: ui.HighscoreImage; size: 150; Layout.alignment: Qt.AlignHCenter }
-                    Figure { widget: ui.DecadeSelectedText; centered: true }
-                    Spacer {}
-                }
-                Repeater {
-                    model: ["2020", "2000s", "1990s"]
-
-                    Tab {
-                        required property int index
-                        required property string modelData
-
-                        text: modelData
-                        icon: "calendar_month"
-                        side: true
-                        widget: ui.HighscoreDecade[index]
-                        handler: ui.SelectDecade
-                        argument: index
-                        Layout.fillWidth: true
-                    }
-                }
-            }
-
-            Stack {
-                Line {
+                Stack {
                     spacing: Theme.tight
+                    Layout.fillWidth: false
+                    Layout.preferredWidth: 260
 
+                    Card {
+                        sunken: true
+                        glow: Theme.hero
+                        Layout.fillHeight: true
+
+                        Spacer {}
+                        Picture { widget: ui.HighscoreImage; size: 150; Layout.alignment: Qt.AlignHCenter }
+                        Figure { widget: ui.DecadeSelectedText; centered: true }
+                        Spacer {}
+                    }
                     Repeater {
-                        model: [["LABELS", "business"], ["ALBUMS", "album"], ["VIDEOS", "movie"], ["STREAMS", "headphones"]]
+                        model: ["2020", "2000s", "1990s"]
 
                         Tab {
                             required property int index
-                            required property var modelData
+                            required property string modelData
 
-                            text: modelData[0]
-                            icon: modelData[1]
-                            widget: ui.tabs[index]
-                            handler: ui.select_tab
+                            text: modelData
+                            icon: "calendar_month"
+                            side: true
+                            widget: ui.HighscoreDecade[index]
+                            handler: ui.SelectDecade
                             argument: index
                             Layout.fillWidth: true
                         }
                     }
                 }
 
-                Scroller {
-                    visible: root.ranked
-                    scrollbar: ui.scroll
+                Stack {
+                    Line {
+                        spacing: Theme.tight
 
-                    LiveRepeater {
-                        model: root.page.split("\n\n")
+                        Repeater {
+                            model: [["LABELS", "business"], ["ALBUMS", "album"], ["VIDEOS", "movie"], ["STREAMS", "headphones"]]
 
-                        Card {
-                            id: entry
+                            Tab {
+                                required property int index
+                                required property var modelData
 
-                            required property string modelData
-                            readonly property int firstBreak: (modelData + "\n").indexOf("\n")
-
-                            sunken: true
-                            spacing: 2
-                            verticalPadding: 10
-
-                            Caption { text: entry.modelData.slice(0, entry.firstBreak); bold: true }
-                            Caption { text: entry.modelData.slice(entry.firstBreak + 1); quiet: true }
+                                text: modelData[0]
+                                icon: modelData[1]
+                                widget: ui.tabs[index]
+                                handler: ui.select_tab
+                                argument: index
+                                Layout.fillWidth: true
+                            }
                         }
                     }
-                }
-                Item {
-                    visible: !root.ranked
-                    Layout.fillWidth: true
-                    Layout.fillHeight: true
 
-                    EmptyNote { anchors.centerIn: parent; width: parent.width; icon: "leaderboard"; text: root.page || "Loading..." }
-                }
+                    Scroller {
+                        visible: root.ranked
+                        scrollbar: ui.scroll
 
-                Stepper {
-                    backWidget: ui.HighscoreBackButton
-                    backHandler: ui.BackHighScore
-                    nextWidget: ui.HighscoreNextButton
-                    nextHandler: ui.NextHighScore
-                    Layout.fillWidth: false
-                    Layout.preferredWidth: 280
-                    Layout.alignment: Qt.AlignRight
+                        LiveRepeater {
+                            model: root.page.split("\n\n")
 
-                    Heading { widget: ui.page_number; size: Theme.lead; centered: true }
+                            Card {
+                                id: entry
+
+                                required property string modelData
+                                readonly property int firstBreak: (modelData + "\n").indexOf("\n")
+
+                                sunken: true
+                                spacing: 2
+                                verticalPadding: 10
+
+                                Caption { text: entry.modelData.slice(0, entry.firstBreak); bold: true }
+                                Caption { text: entry.modelData.slice(entry.firstBreak + 1); quiet: true }
+                            }
+                        }
+                    }
+                    Item {
+                        visible: !root.ranked
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+
+                        EmptyNote { anchors.centerIn: parent; width: parent.width; icon: "leaderboard"; text: root.page || "Loading..." }
+                    }
+
+                    Stepper {
+                        backWidget: ui.HighscoreBackButton
+                        backHandler: ui.BackHighScore
+                        nextWidget: ui.HighscoreNextButton
+                        nextHandler: ui.NextHighScore
+                        Layout.fillWidth: false
+                        Layout.preferredWidth: 280
+                        Layout.alignment: Qt.AlignRight
+
+                        Heading { widget: ui.page_number; size: Theme.lead; centered: true }
+                    }
                 }
             }
         }

@@ -9,13 +9,17 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
     }
 
-    MenuOptions {}
+    Deferred { widget: ui.options.self; MenuOptions {} }
     // The campaigns fade out over the wizard.
-    NewGameWizard {}
-    CampaignChoice {}
-    CeoPage {}
+    Deferred { widget: ui.Panel.self; NewGameWizard {} }
+    Deferred { widget: ui.Campaigns; CampaignChoice {} }
+    Deferred { widget: ui.PersonalDetails.self; CeoPage {} }
     Slot { anchors.fill: parent; widget: ui.LoadObject }
-    LoadingScreen {}
+    Deferred { widget: ui.LoadingScreen; LoadingScreen {} }
 
-    MessageBox { widget: ui.HelpPanel; textWidget: ui.HelpText; handler: ui.HelpExit }
+    Deferred {
+        widget: ui.HelpPanel
+
+        MessageBox { widget: ui.HelpPanel; textWidget: ui.HelpText; handler: ui.HelpExit }
+    }
 }

@@ -63,18 +63,26 @@ Item {
         tipX: Theme.touch / 2
     }
 
-    Hint {
+    Deferred {
         widget: ui.PopularityMessage
-        title: "KEEP YOUR ALBUMS POPULAR"
-        picture: "Personal/2"
-        text: "An album's popularity falls every round, and its sales fall with it. Open the album under SALES and promote it to win its audience back."
-        closeHandler: ui.ExitPopularity
+
+        Hint {
+            widget: ui.PopularityMessage
+            title: "KEEP YOUR ALBUMS POPULAR"
+            picture: "Personal/2"
+            text: "An album's popularity falls every round, and its sales fall with it. Open the album under SALES and promote it to win its audience back."
+            closeHandler: ui.ExitPopularity
+        }
     }
-    Hint {
+    Deferred {
         widget: ui.UnlockVideoMessage
-        title: "MUSIC VIDEOS UNLOCKED"
-        picture: "special/2"
-        text: "You can now shoot videos for the tracks of your albums. Start one under SALES, and hire its director in the movie studio. A good video sells albums and grows your channel."
-        closeHandler: ui.ExitVideoUnlock
+
+        Hint {
+            widget: ui.UnlockVideoMessage
+            title: "MUSIC VIDEOS UNLOCKED"
+            picture: "special/2"
+            text: "You can now shoot videos for the tracks of your albums. Start one under SALES, and hire its director in the movie studio. A good video sells albums and grows your channel."
+            closeHandler: ui.ExitVideoUnlock
+        }
     }
 }

@@ -24,38 +24,46 @@ Item {
         Benefit { text: "CAMPAIGNS"; icon: "campaign" }
     }
 
-    Dialog {
+    Deferred {
         widget: ui.GoldenTimeInfoObj
-        title: "GOLDEN TIME"
-        icon: "auto_awesome"
-        tone: Theme.gold
-        preferredWidth: 820
-        closeHandler: ui.CloseGoldenTimeInfo
-        above: Particles { anchors.fill: parent; widget: ui.ParticleGoldenTime; sparks: true; tone: Theme.gold }
 
-        Figure { widget: ui.GoldenTimeInfoSliderText; size: Theme.huge; tone: Theme.gold; centered: true }
-        Bar { widget: ui.GoldenTimeInfoSlider; tone: Theme.gold; implicitHeight: 20 }
-        Caption {
-            text: "Good albums and videos, awards, goals, CEO training and better branches earn golden points. "
-                  + "A full gauge starts golden time, which boosts:"
-            tone: Theme.quiet
-            centered: true
+        Dialog {
+            widget: ui.GoldenTimeInfoObj
+            title: "GOLDEN TIME"
+            icon: "auto_awesome"
+            tone: Theme.gold
+            preferredWidth: 820
+            closeHandler: ui.CloseGoldenTimeInfo
+            above: Particles { anchors.fill: parent; widget: ui.ParticleGoldenTime; sparks: true; tone: Theme.gold }
+
+            Figure { widget: ui.GoldenTimeInfoSliderText; size: Theme.huge; tone: Theme.gold; centered: true }
+            Bar { widget: ui.GoldenTimeInfoSlider; tone: Theme.gold; implicitHeight: 20 }
+            Caption {
+                text: "Good albums and videos, awards, goals, CEO training and better branches earn golden points. "
+                      + "A full gauge starts golden time, which boosts:"
+                tone: Theme.quiet
+                centered: true
+            }
+            Benefits {}
         }
-        Benefits {}
     }
-    Dialog {
+    Deferred {
         widget: ui.GoldenTimeMessage
-        preferredWidth: 820
-        above: Particles { anchors.fill: parent; widget: ui.ParticleGoldenTime; sparks: true; tone: Theme.gold }
-        actions: ActionButton { text: "CONTINUE"; primary: true; closes: true; handler: ui.ExitGoldenTimeMessage }
 
-        Badge { icon: "auto_awesome"; tone: Theme.gold; size: 140; Layout.alignment: Qt.AlignHCenter }
-        Figure { text: "GOLDEN TIME!"; size: Theme.huge; tone: Theme.gold; centered: true }
-        Caption {
-            text: "Your label is on a roll. For " + ui.rounds.text + " it gets more from:"
-            size: Theme.lead
-            centered: true
+        Dialog {
+            widget: ui.GoldenTimeMessage
+            preferredWidth: 820
+            above: Particles { anchors.fill: parent; widget: ui.ParticleGoldenTime; sparks: true; tone: Theme.gold }
+            actions: ActionButton { text: "CONTINUE"; primary: true; closes: true; handler: ui.ExitGoldenTimeMessage }
+
+            Badge { icon: "auto_awesome"; tone: Theme.gold; size: 140; Layout.alignment: Qt.AlignHCenter }
+            Figure { text: "GOLDEN TIME!"; size: Theme.huge; tone: Theme.gold; centered: true }
+            Caption {
+                text: "Your label is on a roll. For " + ui.rounds.text + " it gets more from:"
+                size: Theme.lead
+                centered: true
+            }
+            Benefits {}
         }
-        Benefits {}
     }
 }

@@ -2,5 +2,9 @@ import QtQuick
 import Tunecrest.Kit
 
 Item {
-    MessageBox { widget: ui.Panel; textWidget: ui.text_show; handler: ui.PanelOff }
+    Deferred {
+        widget: ui.Panel
+
+        MessageBox { widget: ui.Panel; textWidget: ui.text_show; handler: ui.PanelOff }
+    }
 }

@@ -3,71 +3,79 @@ import QtQuick.Layouts
 import Tunecrest.Kit
 
 Item {
-    Dialog {
+    Deferred {
         widget: ui.NewRoundMessage
-        level: Theme.levelInbox
-        title: "INBOX"
-        icon: "mail"
-        tone: Theme.info
-        closeHandler: ui.MessagePanelOFF
-        preferredWidth: 900
 
-        Card {
-            sunken: true
-            glow: Theme.faded(Theme.hero, 0.7)
-            padding: Theme.wide
-            // Room for most messages, so that the buttons stay in place while paging.
-            Layout.minimumHeight: 260
+        Dialog {
+            widget: ui.NewRoundMessage
+            level: Theme.levelInbox
+            title: "INBOX"
+            icon: "mail"
+            tone: Theme.info
+            closeHandler: ui.MessagePanelOFF
+            preferredWidth: 900
 
-            Line {
-                spacing: Theme.wide
+            Card {
+                sunken: true
+                glow: Theme.faded(Theme.hero, 0.7)
+                padding: Theme.wide
+                // Room for most messages, so that the buttons stay in place while paging.
+                Layout.minimumHeight: 260
 
-                Badge { icon: "newspaper"; tone: Theme.gold; size: 128 }
-                Stack {
-                    spacing: Theme.tight
+                Line {
+                    spacing: Theme.wide
 
-                    Caption { widget: ui.tura; quiet: true }
-                    Figure { widget: ui.m_header }
-                    Caption { widget: ui.m_message; size: Theme.lead }
+                    Badge { icon: "newspaper"; tone: Theme.gold; size: 128 }
+                    Stack {
+                        spacing: Theme.tight
+
+                        Caption { widget: ui.tura; quiet: true }
+                        Figure { widget: ui.m_header }
+                        Caption { widget: ui.m_message; size: Theme.lead }
+                    }
                 }
             }
-        }
-        Line {
-            Stepper {
-                backHandler: ui.back_message
-                nextHandler: ui.next_message
-                Layout.maximumWidth: 320
+            Line {
+                Stepper {
+                    backHandler: ui.back_message
+                    nextHandler: ui.next_message
+                    Layout.maximumWidth: 320
 
-                Heading { widget: ui.message_count; size: Theme.lead; centered: true }
+                    Heading { widget: ui.message_count; size: Theme.lead; centered: true }
+                }
+                Spacer {}
+                ActionButton { text: "CLOSE"; primary: true; handler: ui.MessagePanelOFF }
             }
-            Spacer {}
-            ActionButton { text: "CLOSE"; primary: true; handler: ui.MessagePanelOFF }
         }
     }
 
-    Dialog {
+    Deferred {
         widget: ui.GenreMessage
-        level: Theme.levelInbox
-        title: "GENRE IN TREND"
-        icon: "trending_up"
-        closeHandler: ui.GenreMessageOFF
-        preferredWidth: 640
-        actions: ActionButton { text: "CLOSE"; primary: true; handler: ui.GenreMessageOFF }
 
-        Card {
-            sunken: true
-            glow: Theme.hero
-            padding: Theme.wide
+        Dialog {
+            widget: ui.GenreMessage
+            level: Theme.levelInbox
+            title: "GENRE IN TREND"
+            icon: "trending_up"
+            closeHandler: ui.GenreMessageOFF
+            preferredWidth: 640
+            actions: ActionButton { text: "CLOSE"; primary: true; handler: ui.GenreMessageOFF }
 
-            Line {
-                spacing: Theme.wide
+            Card {
+                sunken: true
+                glow: Theme.hero
+                padding: Theme.wide
 
-                Picture { widget: ui.genreMessage_IMAGE; size: 180 }
-                Stack {
-                    spacing: Theme.tight
+                Line {
+                    spacing: Theme.wide
 
-                    Heading { widget: ui.genre_caption; size: Theme.huge }
-                    Caption { text: "The sound that everyone is talking about." }
+                    Picture { widget: ui.genreMessage_IMAGE; size: 180 }
+                    Stack {
+                        spacing: Theme.tight
+
+                        Heading { widget: ui.genre_caption; size: Theme.huge }
+                        Caption { text: "The sound that everyone is talking about." }
+                    }
                 }
             }
         }
