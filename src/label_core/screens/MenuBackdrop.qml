@@ -7,7 +7,27 @@ Item {
 
     clip: true
 
+    readonly property int coverSize: 184
+    // Where the wash over the wall stops being opaque, as a share of the width.
+    readonly property real opaqueWash: 0.42
+
+    // Whether any of a cover shows: whether it lies inside the clip and not wholly under the opaque wash.
+    function uncovered(index) {
+        const pitch = coverSize + wall.spacing
+        const rows = Math.ceil(covers.count / wall.columns)
+        const across = (index % wall.columns - (wall.columns - 1) / 2) * pitch
+        const down = (Math.floor(index / wall.columns) - (rows - 1) / 2) * pitch
+        const turn = wall.rotation * Math.PI / 180
+        const centreX = wall.x + wall.width / 2 + across * Math.cos(turn) - down * Math.sin(turn)
+        const centreY = wall.y + wall.height / 2 + across * Math.sin(turn) + down * Math.cos(turn)
+        const reach = coverSize / 2 * (Math.abs(Math.cos(turn)) + Math.abs(Math.sin(turn)))
+        return centreX + reach > width * opaqueWash && centreX - reach < width && centreY + reach > 0
+            && centreY - reach < height
+    }
+
     Grid {
+        id: wall
+
         x: root.width * 0.76 - width / 2
         anchors.verticalCenter: parent.verticalCenter
         columns: 6
@@ -16,16 +36,28 @@ Item {
         opacity: 0.6
 
         Repeater {
+            id: covers
+
             model: [
                 3, 16, 22, 29, 2, 46, 7, 26, 48, 13, 20, 31, 42, 35, 59, 18, 81, 54,
                 55, 74, 65, 85, 91, 98, 94, 104, 107, 109, 117, 120, 124, 135, 137, 143, 146, 158
             ]
 
-            Cover {
+            // Keeps the place of a cover that nothing of would show. Such a cover is given no size, since even a
+            // hidden item is painted.
+            Item {
+                id: place
+
+                required property int index
                 required property int modelData
 
-                source: "covers/background/" + modelData
-                size: 184
+                width: root.coverSize
+                height: root.coverSize
+
+                Cover {
+                    source: "covers/background/" + place.modelData
+                    size: root.uncovered(place.index) ? root.coverSize : 0
+                }
             }
         }
     }
@@ -34,7 +66,7 @@ Item {
         gradient: Gradient {
             orientation: Gradient.Horizontal
             GradientStop { position: 0; color: Theme.backdropTop }
-            GradientStop { position: 0.42; color: Theme.backdropTop }
+            GradientStop { position: root.opaqueWash; color: Theme.backdropTop }
             GradientStop { position: 0.62; color: Theme.faded(Theme.backdropTop, 0.6) }
             GradientStop { position: 1; color: Theme.faded(Theme.hero, 0.2) }
         }
