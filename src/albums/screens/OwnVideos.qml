@@ -23,6 +23,8 @@ Item {
         Cover {
             widget: card.modelData.background
             size: 160
+            // As wide as the layout will make it, so that its lettering is fitted once and not again when laid out.
+            implicitWidth: card.Layout.preferredWidth - 2 * card.padding
             Layout.fillWidth: true
 
             Rectangle { anchors.fill: parent; radius: parent.radius; color: Theme.faded(Theme.ink, 0.3) }
