@@ -66,6 +66,28 @@ TEST(Albums, TheFirstAlbumFromTheWizardToTheShops) {
               testing::IsSupersetOf({"Released album!", "Unfinished album!", "SALES OF NEW ALBUM"}));
 }
 
+// A player who is still pressing the faders when the game ends must not land on the album's PROMOTE behind it.
+TEST(Albums, TapsLeftOverFromAPromotionBuyNoOther) {
+  Player player;
+  player.play(R"(stage hit-label
+                 tap "SALES"
+                 tap "ALBUMS"
+                 tap list[0]
+                 wait 1
+                 tap PromoteAlbumMethod
+                 wait 1)");
+  const std::vector<std::pair<int, int>> pushes{player.reach("PromotionGame.add1"), player.reach("PromotionGame.add2")};
+  player.wait_until([&player] { return player.can_tap("PromoteAlbumMethod"); }, "the end of the promotion");
+  const label::LabelGame& game = player.label();
+  const label::Money cash = game.label().cash;
+
+  for (const std::pair<int, int>& pixel : pushes) player.tap_at(pixel);
+  player.wait(2);
+  EXPECT_FALSE(player.can_tap("PromotionGame.add2"));
+  EXPECT_EQ(game.label().cash, cash);
+  EXPECT_TRUE(player.can_tap("PromoteAlbumMethod"));
+}
+
 TEST(Albums, APreorderRunsFourMonths) {
   Player player;
   player.play(R"play(stage preorder

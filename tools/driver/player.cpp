@@ -133,6 +133,11 @@ void Player::double_tap(const std::string& control) {
   settle();
 }
 
+void Player::tap_at(std::pair<int, int> pixel) {
+  click(window(), QPointF(pixel.first, pixel.second));
+  settle();
+}
+
 void Player::type(const std::string& control, const std::string& text) {
   const Target field = find_control(laid_out_root(), control);
   if (kind_of(*field.item) != "field") throw PlayError(control + " is not a text field");

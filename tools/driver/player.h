@@ -44,6 +44,8 @@ class Player {
   // Each scrolls to the control if need be, and then lets two frames pass.
   void tap(const std::string& control);
   void double_tap(const std::string& control);
+  // A tap on a pixel, whatever lies there: as a finger that lands after the control under it has gone.
+  void tap_at(std::pair<int, int> pixel);
   void type(const std::string& control, const std::string& text);
   void slide(const std::string& control, double value);
   void escape();

@@ -3,7 +3,8 @@ import QtQuick.Layouts
 import Tunecrest.Kit
 
 Dialog {
-    // An upright fader with its window marked, a lamp above and a push button below.
+    // An upright fader with its window marked, and a lamp and a push button above it. The button stays clear of the
+    // bottom corner, where the album's own PROMOTE lies once the game is over, so late taps cannot buy another round.
     component Fader: Stack {
         id: fader
 
@@ -25,6 +26,7 @@ Dialog {
             border.width: 4
             Layout.alignment: Qt.AlignHCenter
         }
+        IconButton { id: push; icon: "arrow_upward"; restColor: Theme.money; implicitWidth: 132; implicitHeight: 92 }
         Rectangle {
             radius: Theme.controlRadius
             color: Theme.well
@@ -59,7 +61,6 @@ Dialog {
                 }
             }
         }
-        IconButton { id: push; icon: "arrow_upward"; restColor: Theme.money; implicitWidth: 132; implicitHeight: 92 }
     }
 
     full: true
