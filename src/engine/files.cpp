@@ -11,19 +11,21 @@ namespace {
 
 std::error_code last_error() { return {errno, std::generic_category()}; }
 
-std::error_code write_all(int file, std::string_view content) {
-  while (!content.empty()) {
-    const ssize_t written = ::write(file, content.data(), content.size());
-    if (written < 0 && errno != EINTR) return last_error();
-    if (written > 0) content.remove_prefix(static_cast<std::size_t>(written));
+std::error_code write_all(int file, std::initializer_list<std::string_view> pieces) {
+  for (std::string_view content : pieces) {
+    while (!content.empty()) {
+      const ssize_t written = ::write(file, content.data(), content.size());
+      if (written < 0 && errno != EINTR) return last_error();
+      if (written > 0) content.remove_prefix(static_cast<std::size_t>(written));
+    }
   }
   return ::fsync(file) == 0 ? std::error_code{} : last_error();
 }
 
-std::error_code write_to_disk(const std::filesystem::path& path, std::string_view content) {
+std::error_code write_to_disk(const std::filesystem::path& path, std::initializer_list<std::string_view> pieces) {
   const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (file < 0) return last_error();
-  const std::error_code error = write_all(file, content);
+  const std::error_code error = write_all(file, pieces);
   if (::close(file) != 0 && !error) return last_error();
   return error;
 }
@@ -49,8 +51,12 @@ std::optional<std::string> read_file(const std::filesystem::path& path) {
 }
 
 std::error_code replace_file(const std::filesystem::path& path, std::string_view content) {
+  return replace_file(path, {content});
+}
+
+std::error_code replace_file(const std::filesystem::path& path, std::initializer_list<std::string_view> pieces) {
   const std::filesystem::path draft = path.string() + ".tmp";
-  std::error_code error = write_to_disk(draft, content);
+  std::error_code error = write_to_disk(draft, pieces);
   if (!error) std::filesystem::rename(draft, path, error);
   if (error) {
     ::unlink(draft.c_str());

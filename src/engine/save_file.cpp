@@ -51,12 +51,24 @@ std::string_view describe(SaveStatus status) {
   return kDescriptions.at(static_cast<std::size_t>(status));
 }
 
-std::error_code write_save_file(const std::filesystem::path& path, SaveFormat format, std::string_view payload) {
-  std::string bytes = std::string(format.magic) + little_endian(std::uint64_t{0}) + little_endian(format.version) +
-                      little_endian(std::uint64_t{payload.size()});
-  bytes += payload;
-  const std::string sum = little_endian(checksum(std::string_view(bytes).substr(kVersionAt)));
-  return replace_file(path, bytes.replace(kChecksumAt, sum.size(), sum));
+std::string_view SaveContent::payload() const {
+  return bytes.empty() ? std::string_view() : std::string_view(bytes).substr(kPayloadAt);
+}
+
+// The payload is not copied: a late game's file runs to megabytes.
+std::error_code write_save_file(const std::filesystem::path& path, SaveFormat format, std::string_view payload,
+                                std::uint64_t* written_checksum) {
+  std::string header = std::string(format.magic) + little_endian(std::uint64_t{0}) + little_endian(format.version) +
+                       little_endian(std::uint64_t{payload.size()});
+  XXH3_state_t sum;
+  XXH3_64bits_reset(&sum);
+  XXH3_64bits_update(&sum, header.data() + kVersionAt, header.size() - kVersionAt);
+  XXH3_64bits_update(&sum, payload.data(), payload.size());
+  const std::uint64_t checksum = XXH3_64bits_digest(&sum);
+  header.replace(kChecksumAt, sizeof checksum, little_endian(checksum));
+  const std::error_code error = replace_file(path, {header, payload});
+  if (!error && written_checksum != nullptr) *written_checksum = checksum;
+  return error;
 }
 
 SaveContent read_save_file(const std::filesystem::path& path, SaveFormat format) {
@@ -67,8 +79,9 @@ SaveContent read_save_file(const std::filesystem::path& path, SaveFormat format)
     return {.status = missing ? SaveStatus::kMissing : SaveStatus::kUnreadable};
   }
   if (const SaveStatus status = check(*bytes, format); status != SaveStatus::kOk) return {.status = status};
-  const auto version = number_at<std::uint32_t>(*bytes, kVersionAt);
-  return {.version = version, .payload = std::move(bytes->erase(0, kPayloadAt))};
+  return {.version = number_at<std::uint32_t>(*bytes, kVersionAt),
+          .checksum = number_at<std::uint64_t>(*bytes, kChecksumAt),
+          .bytes = std::move(*bytes)};
 }
 
 std::uint64_t checksum(std::string_view bytes) { return XXH3_64bits(bytes.data(), bytes.size()); }

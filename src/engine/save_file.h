@@ -22,11 +22,15 @@ std::string_view describe(SaveStatus status);
 struct SaveContent {
   SaveStatus status = SaveStatus::kOk;
   std::uint32_t version = 0;
-  std::string payload;  // empty unless the status is kOk
+  std::uint64_t checksum = 0;  // tells one sound file's content from another's
+  std::string bytes;           // the whole file; empty unless the status is kOk
+
+  std::string_view payload() const;
 };
 
+// Gives the checksum of the written file, which its SaveContent will hold, to those who ask.
 [[nodiscard]] std::error_code write_save_file(const std::filesystem::path& path, SaveFormat format,
-                                              std::string_view payload);
+                                              std::string_view payload, std::uint64_t* written_checksum = nullptr);
 SaveContent read_save_file(const std::filesystem::path& path, SaveFormat format);
 
 // The 64-bit XXH3 hash.

@@ -43,7 +43,7 @@ TEST_F(SaveFile, SaysWhatIsWrong) {
   for (const auto& [bytes, status] : cases) {
     const SaveContent content = read_back(bytes);
     EXPECT_EQ(content.status, status) << describe(status);
-    EXPECT_EQ(content.payload, status == SaveStatus::kOk ? "payload" : "");
+    EXPECT_EQ(content.payload(), status == SaveStatus::kOk ? "payload" : "");
   }
 }
 
@@ -61,7 +61,7 @@ TEST_F(SaveFile, AFailedWriteIsReportedAndKeepsTheOldFile) {
   bytes_of(kFormat);
   std::filesystem::create_symlink("/dev/full", path.string() + ".tmp");
   EXPECT_EQ(write_save_file(path, kFormat, "newer"), std::errc::no_space_on_device);
-  EXPECT_EQ(read_save_file(path, kFormat).payload, "payload");
+  EXPECT_EQ(read_save_file(path, kFormat).payload(), "payload");
 }
 
 TEST(Archive, KeepsSharedObjectsSharedAndRefusesHalfAGraph) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -55,7 +56,8 @@ class SaveLoad {
 
   CompanyGame& game_;
   std::vector<GameSave> slots_;
-  bool file_in_the_way_ = false;  // unreadable and not moved aside, so it must not be overwritten
+  std::optional<std::uint64_t> slots_checksum_;  // of the file that they were read from or written to
+  bool file_in_the_way_ = false;                 // unreadable and not moved aside, so it must not be overwritten
   std::string problem_;
 };
 

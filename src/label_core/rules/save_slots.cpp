@@ -19,7 +19,7 @@ bool SaveLoad2::Load() {
   engine::SaveContent content = engine::read_save_file(path(), kFormat);
   if (content.status == engine::SaveStatus::kMissing) return true;
   if (content.status == engine::SaveStatus::kOk) {
-    if (auto slots = engine::decode<decltype(savedGames)>(content.payload)) {
+    if (auto slots = engine::decode<decltype(savedGames)>(content.payload())) {
       savedGames = std::move(*slots);
       return true;
     }
