@@ -127,6 +127,20 @@ QRectF box_around(Player& player, const QRegularExpression& text) {
   return {};
 }
 
+// A hidden dialog waits outside the window: it must come back laid out, and stay away while it is closed.
+TEST(Albums, TheStreamingPlatformIsLaidOutEachTimeItOpens) {
+  Player player;
+  player.stage("hit-label");
+  player.play("tap \"SALES\"\n tap \"MARKETING\"\n wait 1");
+  for (int opening = 0; opening < 2; ++opening) {
+    player.play("tap \"STREAMING\"\n wait 1");
+    EXPECT_TRUE(player.sees("LISTENERS"));
+    EXPECT_THAT(player.layout_faults(), testing::IsEmpty());
+    player.play("escape\n wait 1");
+    EXPECT_FALSE(player.sees("LISTENERS"));
+  }
+}
+
 TEST(Albums, AStreamingPayoutShowsBesideTheLevelUpOfItsMonth) {
   Player player;
   player.stage("streaming-payday");

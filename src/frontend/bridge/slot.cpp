@@ -16,8 +16,12 @@ engine::Controller* controller_of(const Slot& slot) {
 // Layouts go first, while the parents that their bindings read are still in place.
 Slot::~Slot() {
   qDeleteAll(guests_);
-  // Qt 6.4 crashes when a half-destroyed row or column leaves a hidden parent, so it leaves while it is whole.
-  if (layout_ != nullptr) layout_->setParentItem(nullptr);
+  // Qt 6.4 crashes when a half-destroyed row or column leaves a hidden parent, so it leaves while it is whole. It stays
+  // hidden, or a layout from the shelf would show for a moment.
+  if (layout_ != nullptr) {
+    if (!isVisible()) layout_->setVisible(false);
+    layout_->setParentItem(nullptr);
+  }
   delete layout_;
 }
 
@@ -34,7 +38,10 @@ void Slot::set_widget(WidgetProxy* widget) {
 }
 
 void Slot::itemChange(ItemChange change, const ItemChangeData& data) {
-  if (change == ItemVisibleHasChanged && data.boolValue) schedule_filling();
+  if (change == ItemVisibleHasChanged) {
+    if (layout_ != nullptr) layout_->setParentItem(data.boolValue ? this : &shelf_);
+    if (data.boolValue) schedule_filling();
+  }
   QQuickItem::itemChange(change, data);
 }
 

@@ -16,7 +16,7 @@ class Slot : public QQuickItem {
   Q_PROPERTY(frontend::WidgetProxy* widget READ widget WRITE set_widget NOTIFY widgetChanged)
 
  public:
-  explicit Slot(QQuickItem* parent = nullptr) : QQuickItem(parent) {}
+  explicit Slot(QQuickItem* parent = nullptr) : QQuickItem(parent) { shelf_.setVisible(false); }
   ~Slot() override;
 
   WidgetProxy* widget() const { return widget_; }
@@ -38,6 +38,9 @@ class Slot : public QQuickItem {
 
   QPointer<WidgetProxy> widget_;
   QQuickItem* layout_ = nullptr;
+  // Hidden and outside the window. The layout waits here while the panel is hidden and keeps all its state, since the
+  // scene graph holds on to what it drew, pictures and all, for every item in the window, shown or not.
+  QQuickItem shelf_;
   bool layout_tried_ = false;
   std::vector<Slot*> guests_;
 };

@@ -20,9 +20,12 @@ Rectangle {
 
     Item { id: stage; anchors.fill: parent }
     Item { id: overlays; anchors.fill: parent }
+    // Where hidden overlays wait, outside the window and of its size.
+    readonly property Item shelf: Item { visible: false; width: overlays.width; height: overlays.height }
 
     Binding { target: Theme; property: "company"; value: root.company }
     Binding { target: Theme; property: "animated"; value: root.animated }
     Binding { target: Theme; property: "pixelRatio"; value: root.zoom * root.Screen.devicePixelRatio }
     Binding { target: Theme; property: "overlayLayer"; value: overlays }
+    Binding { target: Theme; property: "overlayShelf"; value: root.shelf }
 }

@@ -31,7 +31,8 @@ Pane {
         property int order: 0
         readonly property bool coversScreen: root.modal
 
-        parent: Theme.overlayLayer
+        // Out of the window while hidden, so that the scene graph lets go of what it drew.
+        parent: root.visible ? Theme.overlayLayer : Theme.overlayShelf
         anchors.fill: parent
         z: root.level * 1e9 + order
         visible: root.visible && (root.enabled || root.inheritedOpacity > 0)

@@ -9,6 +9,7 @@ QtObject {
     property bool animated: true
     property real pixelRatio: 1
     property Item overlayLayer
+    property Item overlayShelf
 
     // What overlays, pointers and landmarks tell each other.
     property int overlaysShown: 0
