@@ -19,11 +19,14 @@ Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {
 
 int Preferences::get(const std::string& key, int fallback) const { return has(key) ? values_.at(key) : fallback; }
 
+// Each write waits for the disk, and a save sets the same keys again and again.
 bool Preferences::set(const std::string& key, int value) {
+  if (in_file_ && has(key) && values_.at(key) == value) return true;
   values_[key] = value;
   std::string content;
   for (const auto& [name, number] : values_) content += fmt::format("{}={}\n", name, number);
-  return !replace_file(file_, content);
+  in_file_ = !replace_file(file_, content);
+  return in_file_;
 }
 
 }  // namespace engine

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-// Integers by key, kept in a file of "key=value" lines. Every change is written at once.
+// Integers by key, kept in a file of "key=value" lines. Every change is written at once, and only a change.
 class Preferences {
  public:
   explicit Preferences(std::filesystem::path file);
@@ -20,6 +20,7 @@ class Preferences {
  private:
   std::filesystem::path file_;
   std::map<std::string, int> values_;
+  bool in_file_ = true;  // false after a failed write, so that the next set writes even an unchanged value
 };
 
 }  // namespace engine

@@ -83,5 +83,15 @@ TEST_F(SaveFile, PreferencesSurviveARestartAndSkipBadLines) {
   EXPECT_EQ(preferences.get("LastGame"), -3);
 }
 
+TEST_F(SaveFile, APreferenceThatFailedToBeWrittenIsWrittenWhenSetAgain) {
+  Preferences preferences(path);
+  const std::filesystem::path draft = path.string() + ".tmp";
+  std::filesystem::create_symlink("/dev/full", draft);
+  EXPECT_FALSE(preferences.set("LastGame", 1));
+  std::filesystem::remove(draft);
+  EXPECT_TRUE(preferences.set("LastGame", 1));
+  EXPECT_EQ(read_file(path), "LastGame=1\n");
+}
+
 }  // namespace
 }  // namespace engine
