@@ -11,30 +11,41 @@ Overlay {
     property real topMargin: 104
     property bool confetti: false
 
-    // A banner that comes while another shows in its place goes below it.
-    readonly property real place: {
-        let top = topMargin
-        for (const other of Theme.banners) {
-            if (other === root)
-                break
-            if (top < other.end && top + box.height > other.place)
-                top = other.end + Theme.tight
-        }
-        return top
-    }
+    // A banner that comes while another shows in its place goes below it. The places are set rather than bound: a
+    // banner that moves lays its row out again, and its height may change with that.
+    property real place: topMargin
     readonly property real end: place + box.height
     readonly property bool showing: surface.visible
 
     function follow() {
         const others = Theme.banners.filter(other => other !== root)
         Theme.banners = showing ? others.concat([root]) : others
+        restack()
+    }
+    function restack() {
+        const placed = []
+        for (const banner of Theme.banners) {
+            let top = banner.topMargin
+            for (const other of placed) {
+                if (top < other.end && top + banner.end - banner.place > other.place)
+                    top = other.end + Theme.tight
+            }
+            banner.place = top
+            placed.push(banner)
+        }
+        if (!showing)
+            place = topMargin
     }
 
     level: Theme.levelBanner
     modal: false
     onShowingChanged: follow()
     Component.onCompleted: follow()
-    Component.onDestruction: Theme.banners = Theme.banners.filter(other => other !== root)
+    onTopMarginChanged: restack()
+    Component.onDestruction: {
+        Theme.banners = Theme.banners.filter(other => other !== root)
+        restack()
+    }
     content: [
         Particles { anchors.fill: parent; visible: root.confetti },
         Rectangle {
@@ -46,6 +57,7 @@ Overlay {
             y: root.place
             width: Math.min(row.implicitWidth + 2 * Theme.wide, 900)
             height: row.implicitHeight + 2 * Theme.gap
+            onHeightChanged: root.restack()
             radius: Theme.radius + 4
             color: Theme.mix(Theme.card, root.tone, 0.12)
             border.color: root.tone
