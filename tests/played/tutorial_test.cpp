@@ -1,6 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QQuickItem>
+#include <QRegularExpression>
+
+#include <functional>
+#include <vector>
+
 #include "driver/player.h"
+#include "frontend/game_window.h"
+#include "frontend/item_search.h"
 
 namespace driver {
 namespace {
@@ -27,6 +35,44 @@ void play_until_the_guide_returns(Player& player) {
         return false;
       },
       "the guide");
+}
+
+QRectF in_window(const QQuickItem& item) { return item.mapRectToScene({0, 0, item.width(), item.height()}); }
+
+// Where the drawn items that match lie: each as the card, button or dialog around it, or as itself if none is.
+std::vector<QRectF> places_of(Player& player, const std::function<bool(const QQuickItem&)>& matches) {
+  std::vector<QRectF> places;
+  for (QQuickItem* item : frontend::drawn_items(*player.window().contentItem())) {
+    if (!matches(*item)) continue;
+    QQuickItem* box = item;
+    while (box != nullptr && !box->property("isBox").toBool()) box = box->parentItem();
+    places.push_back(in_window(box != nullptr ? *box : *item));
+  }
+  return places;
+}
+
+std::vector<QRectF> places_of_text(Player& player, const char* pattern) {
+  const QRegularExpression text(pattern);
+  return places_of(player, [&](const QQuickItem& item) { return text.match(item.property("text").toString()).hasMatch(); });
+}
+
+// The guide's card, found by the start of its text, and the arrow, found by its icon.
+QRectF guide_card(Player& player, const char* opening) {
+  const std::vector<QRectF> cards = places_of_text(player, opening);
+  return cards.empty() ? QRectF() : cards.front();
+}
+
+QRectF arrow(Player& player) {
+  for (QQuickItem* item : frontend::drawn_items(*player.window().contentItem())) {
+    if (item->property("name").toString().startsWith("arrow_")) return in_window(*item->parentItem());
+  }
+  return {};
+}
+
+void expect_clear(const QRectF& cover, const std::vector<QRectF>& places, const char* what) {
+  ASSERT_FALSE(cover.isEmpty()) << what;
+  ASSERT_FALSE(places.empty()) << what;
+  for (const QRectF& place : places) EXPECT_FALSE(cover.intersects(place)) << what;
 }
 
 TEST(Tutorial, LeadsThroughTheMainScreenAndTheFirstAlbum) {
@@ -78,6 +124,56 @@ TEST(Tutorial, LeadsThroughTheMainScreenAndTheFirstAlbum) {
   press_next(player, 2);
   EXPECT_FALSE(state.TutorialSelected);
   EXPECT_FALSE(player.can_tap(kNext));
+}
+
+// The card and the arrow leave the control that a step points at, and what it talks about, in sight.
+TEST(Tutorial, TheGuideCoversNothingThatItExplains) {
+  for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}}) {
+    SCOPED_TRACE(testing::Message() << width << "x" << height);
+    Player player({.width = width, .height = height});
+    player.stage("tutorial");
+
+    press_next(player, 8);
+    const QRectF next_turn = guide_card(player, "^Using this button you go");
+    expect_clear(next_turn, places_of_text(player, "^NEXT ROUND$"), "the card on NEXT ROUND");
+    expect_clear(next_turn, places_of_text(player, "^NEW ALBUM$"), "the card on NEW ALBUM");
+    expect_clear(arrow(player), places_of_text(player, "^NEW ALBUM$"), "the arrow on NEW ALBUM");
+
+    press_next(player, 2);
+    const std::vector<QRectF> drawer = places_of_text(player, "^(NEGOTIATING|MARKETING|PRODUCTION):");
+    const QRectF ceo = guide_card(player, "^By using this button you can improve");
+    expect_clear(ceo, places_of_text(player, "^MANAGE YOUR CHARACTER$"), "the card on the button");
+    expect_clear(ceo, drawer, "the card on the drawer");
+    expect_clear(arrow(player), drawer, "the arrow on the skills");
+
+    press_next(player, 6);
+    player.play(R"(tap "SALES"
+                   tap "NEW ALBUM"
+                   tap "PERFORMER"
+                   tap "CHOOSE"
+                   wait 1
+                   tap "PRODUCER"
+                   tap "CHOOSE"
+                   wait 1
+                   tap "NEXT"
+                   wait 1)");
+    const std::vector<QRectF> budget = places_of(player, [](const QQuickItem& item) {
+      return item.objectName() == "less" || item.objectName() == "more";
+    });
+    expect_clear(guide_card(player, "^Here you must specify"), budget, "the card on the budget");
+
+    player.play(R"(tap TutorialGuide.Next
+                   tap "NEXT"
+                   tap "NEXT"
+                   tap TutorialGuide.Next
+                   tap TutorialGuide.Next
+                   tap "NEXT"
+                   tap "START PRODUCTION"
+                   await "Your artist has started working")");
+    press_next(player, 2);
+    expect_clear(guide_card(player, "^Here you can see the studio"),
+                 places_of_text(player, "SOFTWARE|DEVICE|ENGINEER'S"), "the card on the requirements");
+  }
 }
 
 TEST(Tutorial, HintsPageThroughTheirOwnTexts) {

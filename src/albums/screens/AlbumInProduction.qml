@@ -23,7 +23,8 @@ Item {
                     Chip { widget: ui.PreorderImage; text: "PRE-ORDER"; icon: "shopping_cart"; tone: Theme.violet }
                 }
                 Caption { text: "STUDIO REQUIREMENTS"; quiet: true; bold: true }
-                RequirementIcons { requirements: ui.requirements; columns: 3; size: 80 }
+                RequirementIcons { id: requirements; requirements: ui.requirements; columns: 3; size: 80 }
+                Subject { item: requirements }
             }
         }
         Card {

@@ -21,7 +21,8 @@ Line {
         Badge { icon: "campaign"; tone: Theme.money; size: 132; Layout.alignment: Qt.AlignHCenter }
         Figure { widget: root.page.DrugieCashText; size: Theme.giant; tone: Theme.money; centered: true }
         Spacer {}
-        Slider { widget: root.page.DrugieSliderMarketing; step: 1000 }
+        Slider { id: budget; widget: root.page.DrugieSliderMarketing; step: 1000 }
+        Subject { item: budget }
         Caption {
             text: "An album that nobody has heard of does not sell. Bigger labels need bigger campaigns."
             quiet: true

@@ -5,8 +5,9 @@ Item {
     id: root
 
     property string name
-    // The side that a Pointer's arrow comes from: unset, the side towards the middle of the screen.
-    property var fromBelow: undefined
+    // The side that a Pointer's arrow comes from: "above", "below", "left" or "right". Unset, above or below,
+    // towards the middle of the screen.
+    property string side: ""
 
     anchors.fill: parent
 

@@ -5,20 +5,20 @@ Item {
     id: root
 
     property string landmark
-    // Summed by hand, since a binding cannot follow mapToItem().
-    readonly property rect place: {
-        const target = Theme.landmark
-        let x = 0
-        let y = 0
-        for (let item = target; item; item = item.parent) {
-            x += item.x
-            y += item.y
-        }
-        return target ? Qt.rect(x, y, target.width, target.height) : Qt.rect(0, 0, 0, 0)
+    readonly property rect place: Theme.placeOf(Theme.landmark)
+    readonly property string side: Theme.landmark && Theme.landmark.side !== ""
+                                   ? Theme.landmark.side
+                                   : place.y < height / 2 ? "below" : "above"
+    readonly property bool across: side === "left" || side === "right"
+    // The ring and the whole swing of the arrow, which whatever explains the landmark should leave clear.
+    readonly property rect reach: {
+        const swing = 6 + 18 + arrow.width
+        const left = place.x - 6 - (side === "left" ? swing : 0)
+        const top = place.y - 6 - (side === "above" ? swing : 0)
+        const right = place.x + place.width + 6 + (side === "right" ? swing : 0)
+        const bottom = place.y + place.height + 6 + (side === "below" ? swing : 0)
+        return Qt.rect(left, top, right - left, bottom - top)
     }
-    readonly property bool fromBelow: Theme.landmark && Theme.landmark.fromBelow !== undefined
-                                      ? Theme.landmark.fromBelow
-                                      : place.y < height / 2
     property real bob: 0
 
     visible: landmark !== "" && Theme.landmark !== null
@@ -50,15 +50,26 @@ Item {
         border.width: 4
     }
     Rectangle {
+        id: arrow
+
         readonly property real distance: 6 + 12 * Math.sin(root.bob)
 
-        anchors.horizontalCenter: ring.horizontalCenter
-        y: root.fromBelow ? ring.y + ring.height + distance : ring.y - height - distance
+        x: root.side === "left" ? ring.x - width - distance
+            : root.side === "right" ? ring.x + ring.width + distance
+            : ring.x + (ring.width - width) / 2
+        y: root.side === "above" ? ring.y - height - distance
+            : root.side === "below" ? ring.y + ring.height + distance
+            : ring.y + (ring.height - height) / 2
         width: 56
         height: 56
         radius: 28
         color: Theme.gold
 
-        Icon { anchors.centerIn: parent; name: root.fromBelow ? "arrow_upward" : "arrow_downward"; size: 40; color: Theme.ink }
+        Icon {
+            anchors.centerIn: parent
+            name: ({ above: "arrow_downward", below: "arrow_upward", left: "arrow_forward", right: "arrow_back" })[root.side]
+            size: 40
+            color: Theme.ink
+        }
     }
 }

@@ -9,6 +9,13 @@ Overlay {
     property Widget closeHandler
     property real drawerWidth: 460
     readonly property real extent: widget ? widget.value : 0
+    // Tells what explains the drawer's contents where they end, so that it can sit beside them.
+    readonly property Binding edge: Binding {
+        target: Theme
+        property: "drawerEdge"
+        value: Theme.placeOf(bar).x + bar.width
+        when: root.visible
+    }
 
     visible: extent > 0
     dims: false
@@ -29,6 +36,8 @@ Overlay {
             Item { id: body; anchors.fill: parent }
         },
         IconButton {
+            id: bar
+
             anchors.left: drawer.right
             anchors.leftMargin: Theme.tight
             anchors.verticalCenter: parent.verticalCenter

@@ -15,6 +15,9 @@ QtObject {
     property int overlaysShown: 0
     property string wantedLandmark
     property Item landmark: null
+    // What the tutorial's current text talks about, and where an open side drawer and its bar end.
+    property Item subject: null
+    property real drawerEdge: 0
     // The banners that show, in the order in which they came.
     property var banners: []
 
@@ -73,6 +76,17 @@ QtObject {
     readonly property int levelTutorial: 5
     readonly property int levelBanner: 6
     readonly property int levelMessage: 7
+
+    // An item's rectangle in the window's units, summed by hand so that a binding follows every move.
+    function placeOf(item: Item): rect {
+        let x = 0
+        let y = 0
+        for (let step = item; step; step = step.parent) {
+            x += step.x
+            y += step.y
+        }
+        return item ? Qt.rect(x, y, item.width, item.height) : Qt.rect(0, 0, 0, 0)
+    }
 
     function faded(base: color, alpha: real): color {
         return Qt.rgba(base.r, base.g, base.b, alpha)

@@ -87,7 +87,7 @@ RowLayout {
                         Layout.alignment: label.along
 
                         // Standing, the name and stars are right above it; the arrow comes from below.
-                        Landmark { name: "level tasks"; fromBelow: label.upright ? true : undefined }
+                        Landmark { name: "level tasks"; side: label.upright ? "below" : "" }
                     }
                 }
             }

@@ -7,5 +7,5 @@ ActionButton {
     primary: true
     handler: ui.NewRoundAction
 
-    Landmark { name: "next round" }
+    Landmark { name: "next round"; side: "left" }
 }

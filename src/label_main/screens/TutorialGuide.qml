@@ -23,11 +23,38 @@ Item {
             Particles { anchors.fill: parent; visible: ui.ShowText.shown }
 
             Card {
-                anchors.horizontalCenter: parent.horizontalCenter
-                // Clear of the arrow above the side panel's button.
-                anchors.horizontalCenterOffset: pointer.landmark === "manage character" ? 180 : 0
-                y: ui.ShowText.shown ? (parent.height - height) / 2 : parent.height - height - 104
-                width: 880
+                id: card
+
+                // What the card must leave clear: the ringed control with its arrow, or else what the text talks about.
+                readonly property var avoid: pointer.visible ? pointer.reach
+                                             : Theme.subject ? Theme.placeOf(Theme.subject) : null
+                // Beside an open side drawer, in the room that it leaves.
+                readonly property real roomStart: Theme.wide + Theme.drawerEdge
+                readonly property real roomEnd: parent.width - Theme.wide
+                // Low, or high, clear of the top and bottom bars; then against the bottom or the top edge.
+                readonly property var places: [
+                    parent.height - height - 104, 104, parent.height - height - Theme.wide, Theme.wide
+                ]
+
+                function clears(top: real): bool {
+                    const area = avoid
+                    return !area || x >= area.x + area.width || x + width <= area.x
+                        || top >= area.y + area.height + Theme.tight || top + height + Theme.tight <= area.y
+                }
+                function placed(): real {
+                    if (ui.ShowText.shown) return (parent.height - height) / 2
+                    const area = avoid
+                    // The half of the screen away from what it explains comes first.
+                    const order = area && area.y + area.height / 2 >= parent.height / 2 ? [1, 0, 2, 3] : [0, 1, 2, 3]
+                    for (const index of order) {
+                        if (clears(places[index])) return places[index]
+                    }
+                    return places[order[0]]
+                }
+
+                width: Math.min(880, roomEnd - roomStart)
+                x: roomStart + (roomEnd - roomStart - width) / 2
+                y: placed()
                 height: implicitHeight
                 padding: Theme.wide
                 verticalPadding: 20

@@ -45,7 +45,7 @@ Item {
             handler: ui.personalup
             Layout.fillWidth: true
 
-            Landmark { name: "manage character" }
+            Landmark { name: "manage character"; side: "right" }
         }
     }
 }
