@@ -53,7 +53,8 @@ std::vector<QRectF> places_of(Player& player, const std::function<bool(const QQu
 
 std::vector<QRectF> places_of_text(Player& player, const char* pattern) {
   const QRegularExpression text(pattern);
-  return places_of(player, [&](const QQuickItem& item) { return text.match(item.property("text").toString()).hasMatch(); });
+  return places_of(player,
+                   [&](const QQuickItem& item) { return text.match(item.property("text").toString()).hasMatch(); });
 }
 
 // The guide's card, found by the start of its text, and the arrow, found by its icon.
@@ -157,9 +158,8 @@ TEST(Tutorial, TheGuideCoversNothingThatItExplains) {
                    wait 1
                    tap "NEXT"
                    wait 1)");
-    const std::vector<QRectF> budget = places_of(player, [](const QQuickItem& item) {
-      return item.objectName() == "less" || item.objectName() == "more";
-    });
+    const std::vector<QRectF> budget = places_of(
+        player, [](const QQuickItem& item) { return item.objectName() == "less" || item.objectName() == "more"; });
     expect_clear(guide_card(player, "^Here you must specify"), budget, "the card on the budget");
 
     player.play(R"(tap TutorialGuide.Next

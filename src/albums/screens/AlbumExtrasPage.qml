@@ -47,6 +47,8 @@ Line {
         Stars { widget: root.page.GuestStar; size: 36; Layout.alignment: Qt.AlignHCenter }
         Chip { widget: root.page.NoGuest; text: "NO GUESTS"; tone: Theme.quiet; Layout.alignment: Qt.AlignHCenter }
         Spacer {}
-        Slider { widget: root.page.GuestSlider; step: 10000; tone: Theme.violet }
+        Slider { id: guests; widget: root.page.GuestSlider; step: 10000; tone: Theme.violet }
+        // Level with the director's fee, so that keeping clear of one keeps clear of both.
+        Subject { item: guests }
     }
 }
