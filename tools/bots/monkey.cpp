@@ -19,6 +19,9 @@ constexpr int kActionsBetweenMonths = 40;
 constexpr int kLongestWayIn = 3000;
 constexpr int kLongestWayOut = 600;
 
+constexpr int kMostStepsBack = 30;
+constexpr int kLongestFounding = 40;
+
 constexpr const char* kLoadLabel = "tap \"LOAD\"\nwait 2\ntap choose[0]\nawait \"NEXT ROUND\"";
 constexpr const char* kLoadCompany = "tap \"KONTYNUUJ\"\nawait \"STAN KONTA\"";
 
@@ -38,6 +41,12 @@ constexpr std::array kOddTexts{"",
 // The driver holds a value to the slider's range, so the outer ones are its ends.
 constexpr std::array kSliderValues{"-1e18", "-1e18", "1e18", "1e18", "1e18", "1", "3", "8", "50", "20000", "1000000"};
 constexpr std::array kPauses{"0.1", "0.3", "0.6", "1.2", "2.5"};
+// What a player who knows the game does to found a new one once the menu shows its first page.
+constexpr const char* kFoundLabel =
+    "tap \"NEW GAME\"\ntap campaings_1\ntap NextButton\ntap NextButton\ntap NextButton\ntap LoadingScreenMethod\n"
+    "await PersonalNegotiate\ntap ResetPoints\nslide PersonalNegotiate 10\nslide PersonalMarketing 10\n"
+    "tap LoadingScreenMethod2";
+constexpr const char* kFoundCompany = "tap free_game_on\ntype name \"Automat\"\ntap CreateGame";
 constexpr std::array kWaysToTheMenu{".ExitToMainMenu", ".exit_mainMenu", "MenuGame.NewGame"};
 
 bool leaves_game(const Control& control) {
@@ -59,6 +68,12 @@ class Monkey {
  public:
   Monkey(driver::Player& player, std::uint64_t seed, const std::function<void(const std::string&)>& record)
       : player_(player), record_(record), random_(seed) {}
+
+  void enter_a_game(app::GameKind game, int random_steps) {
+    company_ = game == app::GameKind::kCompany;
+    longest_way_in_ = random_steps;
+    enter_a_game();
+  }
 
   int play(const MonkeyRun& plan) {
     const std::string& start = plan.start;
@@ -126,7 +141,10 @@ class Monkey {
     if (control.kind == "field") {
       run(fmt::format("type {} {}", control.name, driver::quote(any_of(kOddTexts))));
     } else if (control.kind == "slider") {
-      run(fmt::format("slide {} {}", control.name, any_of(kSliderValues)));
+      // A dial's ends meet, so the values in between can be had only by aiming at them.
+      const double share = random_.below(0, 101) / 100.0;
+      const std::string aimed = fmt::format("{:.6g}", control.minimum + share * (control.maximum - control.minimum));
+      run(fmt::format("slide {} {}", control.name, chance(50) ? aimed : any_of(kSliderValues)));
     } else if (control.kind == "list") {
       const int rows = std::stoi(control.caption);
       run(fmt::format("seek {}[{}]", control.name, random_.below(0, std::max(rows, 1))));
@@ -143,10 +161,37 @@ class Monkey {
     return scene == "Menu" || scene == "Start";
   }
 
+  // Random play may take long to hit on what a page wants, such as all the CEO's points given out. Only when the
+  // way a player who knows the game would take fails too is the menu a dead end.
   void enter_a_game() {
     for (int step = 0; in_start_menu(); ++step) {
-      if (step == kLongestWayIn) throw driver::PlayError("stuck: no control leads from the menu into a game");
+      if (step == longest_way_in_) return found_a_game();
       use_one_of(player_.controls());
+    }
+  }
+
+  void found_a_game() {
+    const std::string first_page = company_ ? "free_game_on" : "\"NEW GAME\"";
+    try {
+      back_out_until([&] { return player_.can_tap(first_page); });
+      run(company_ ? kFoundCompany : kFoundLabel);
+      for (int step = 0; in_start_menu(); ++step) {
+        if (step == kLongestFounding) throw driver::PlayError("the new game does not start");
+        run("wait 1");
+      }
+    } catch (const driver::PlayError& error) {
+      throw driver::PlayError(std::string("stuck: no control leads from the menu into a game: ") + error.what());
+    }
+  }
+
+  // Escape, or a control that closes what is open, until the wanted control shows.
+  void back_out_until(const std::function<bool()>& done) {
+    for (int step = 0; !done(); ++step) {
+      if (step == kMostStepsBack) throw driver::PlayError("nothing closes the page in front");
+      Controls controls = player_.controls();
+      std::erase_if(controls, [](const Control& control) { return !control.closes || leaves_game(control); });
+      run(controls.empty() || step % 2 == 0 ? "escape" : "tap " + any_of(controls).name);
+      if (step % 2 == 1) pause();
     }
   }
 
@@ -154,22 +199,42 @@ class Monkey {
   void end_a_month() {
     const int before = month();
     for (int step = 0; month() == before && !in_start_menu(); ++step) {
-      if (step == kLongestWayOut) throw driver::PlayError("stuck: no control leads to the end of the month");
-      Controls controls = player_.controls();
-      std::erase_if(controls, leaves_game);
-      const auto next_month = std::ranges::find_if(controls, ends_month);
-      if (next_month != controls.end() && chance(80)) {
-        run("tap " + next_month->name);
-        if (out_of_months()) return;
-        if (!company_) run("wait 3.5");
-      } else if (chance(40)) {
-        run("escape");
-        pause();
-      } else {
-        use_one_of(controls);
-      }
+      if (step == kLongestWayOut) return end_the_month_on_purpose(before);
+      if (!try_a_way_out(false) || out_of_months()) return;
     }
     ++months_;
+  }
+
+  // Once random play has not found the end of the month, closes what is open until it can be ended.
+  void end_the_month_on_purpose(int before) {
+    try {
+      back_out_until([&] { return std::ranges::any_of(player_.controls(), ends_month) || in_start_menu(); });
+    } catch (const driver::PlayError& error) {
+      throw driver::PlayError(std::string("stuck: no control leads to the end of the month: ") + error.what());
+    }
+    for (int step = 0; month() == before && !in_start_menu(); ++step) {
+      if (step == kMostStepsBack) throw driver::PlayError("stuck: ending the month does not end it");
+      if (!try_a_way_out(true) || out_of_months()) return;
+    }
+    ++months_;
+  }
+
+  // Returns false once the company's last month has been ended.
+  bool try_a_way_out(bool on_purpose) {
+    Controls controls = player_.controls();
+    std::erase_if(controls, leaves_game);
+    const auto next_month = std::ranges::find_if(controls, ends_month);
+    if (next_month != controls.end() && (on_purpose || chance(80))) {
+      run("tap " + next_month->name);
+      if (out_of_months()) return false;
+      if (!company_) run("wait 3.5");
+    } else if (on_purpose || chance(40)) {
+      run("escape");
+      pause();
+    } else {
+      use_one_of(controls);
+    }
+    return true;
   }
 
   driver::Player& player_;
@@ -177,6 +242,7 @@ class Monkey {
   engine::Random random_;  // its own, so that the script alone replays the game
   std::map<std::string, int> uses_;
   bool company_ = false;
+  int longest_way_in_ = kLongestWayIn;
   int actions_ = 0;
   int months_ = 0;
 };
@@ -186,6 +252,12 @@ class Monkey {
 int play_at_random(driver::Player& player, const MonkeyRun& run,
                    const std::function<void(const std::string&)>& record) {
   return Monkey(player, run.seed, record).play(run);
+}
+
+void enter_a_game_at_random(driver::Player& player, std::uint64_t seed, int random_steps) {
+  const bool company = player.program().scenes.scene_name() == "Start";
+  const std::function<void(const std::string&)> record = [](const std::string& /*line*/) {};
+  Monkey(player, seed, record).enter_a_game(company ? app::GameKind::kCompany : app::GameKind::kLabel, random_steps);
 }
 
 }  // namespace bots

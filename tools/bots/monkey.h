@@ -20,4 +20,8 @@ struct MonkeyRun {
 // Returns the number of months that were ended.
 int play_at_random(driver::Player& player, const MonkeyRun& run, const std::function<void(const std::string&)>& record);
 
+// From the start menu of either game, plays at random until a game runs, as play_at_random does after giving one up:
+// after `random_steps` it founds one as a player who knows the game would. Throws driver::PlayError if that fails too.
+void enter_a_game_at_random(driver::Player& player, std::uint64_t seed, int random_steps);
+
 }  // namespace bots

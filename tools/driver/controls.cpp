@@ -165,6 +165,10 @@ std::vector<Control> usable_controls(QQuickItem& root) {
     } else {
       continue;
     }
+    if (const frontend::WidgetProxy* widget = proxy_in(*item, "widget"); widget && control.kind == "slider") {
+      control.minimum = widget->minimum();
+      control.maximum = widget->maximum();
+    }
     controls.push_back(std::move(control));
   }
   return controls;

@@ -30,6 +30,8 @@ struct Control {
   std::string caption;   // its texts
   bool closes = false;   // Escape would press it
   bool primary = false;  // drawn as the way forward
+  double minimum = 0;    // a slider's range
+  double maximum = 0;
 };
 
 // Plays the real layouts offscreen, on its own clock, with real pointer and key events. It needs a QGuiApplication.
