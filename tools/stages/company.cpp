@@ -3,6 +3,7 @@
 #include "company_core/rules/new_game.h"
 #include "company_core/rules/research.h"
 #include "company_core/rules/round.h"
+#include "company_core/rules/world.h"
 #include "stages/stage.h"
 
 namespace stages {
@@ -148,8 +149,13 @@ const Stage kAchievement("company-achievement", kCompany, "the first achievement
 
 const Stage kLastMonth("company-in-2050", kCompany, "the grown company, out of time", [](app::Program& program) {
   prepare("grown-company", program);
-  program.company.state.round = (kFinalYear - kFirstYear) * kMonthsPerYear;
-  program.company.state.actual_year = kFinalYear;
+  GameManager& state = program.company.state;
+  state.round = (kFinalYear - kFirstYear) * kMonthsPerYear;
+  // Each year turn that the jump passes over opens an account of its year for every company.
+  while (state.actual_year < kFinalYear) {
+    ++state.actual_year;
+    CreateYear(state);
+  }
 });
 
 }  // namespace
