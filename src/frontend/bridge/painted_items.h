@@ -1,7 +1,11 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QQuickPaintedItem>
+
+#include <future>
+#include <vector>
 
 namespace frontend {
 
@@ -40,7 +44,10 @@ class SpriteItem : public frontend::SharpItem {
   Q_PROPERTY(bool alignLeft MEMBER align_left_ NOTIFY changed)
 
  public:
-  using SharpItem::SharpItem;
+  explicit SpriteItem(QQuickItem* parent = nullptr);
+  ~SpriteItem() override;
+  SpriteItem(const SpriteItem&) = delete;
+  SpriteItem& operator=(const SpriteItem&) = delete;
 
   QString source() const { return source_; }
   void set_source(const QString& source);
@@ -51,7 +58,13 @@ class SpriteItem : public frontend::SharpItem {
  signals:
   void sourceChanged();
 
+ protected:
+  void geometryChange(const QRectF& now, const QRectF& before) override;
+  void updatePolish() override;
+
  private:
+  QRectF target() const;  // where the picture lies in the item
+
   QString source_;
   double aspect_ = 1;
   QColor tint_ = Qt::white;
@@ -59,6 +72,7 @@ class SpriteItem : public frontend::SharpItem {
   double fill_ = 1;
   bool crop_ = false;
   bool align_left_ = false;
+  std::vector<std::shared_future<QImage>> prepared_;  // painting on workers
 };
 
 // A ring that is filled clockwise.
