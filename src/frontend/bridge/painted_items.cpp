@@ -5,6 +5,8 @@
 #include <QPainterPath>
 #include <QThreadPool>
 
+#include <algorithm>
+#include <chrono>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -31,6 +33,9 @@ void multiply(QImage& image, const QColor& tint) {
 class SpriteCache {
  public:
   using Picture = std::shared_future<QImage>;
+
+  // A few workers suffice for one screen, and each one costs a start, a join and its own fonts.
+  SpriteCache() { workers_.setMaxThreadCount(std::min(workers_.maxThreadCount(), 4)); }
 
   // Starts painting the sprite on a worker unless it is known already.
   Picture prepare(const QString& path, QSize size) {
