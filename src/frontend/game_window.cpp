@@ -25,15 +25,12 @@ namespace frontend {
 GameWindow::GameWindow(engine::SceneLoader& scenes, WindowStyle style, QQuickRenderControl* render_control)
     : QQuickWindow(render_control), scenes_(scenes), bridge_(qml_, style.company ? "Company" : "Label") {
   [[maybe_unused]] static const bool kRegistered = (register_qml(), true);
-  qml_.setImportPathList(QStringList{"qrc:/qml"} + qml_.importPathList());
-  const QUrl canvas_url("qrc:/qml/Tunecrest/Kit/GameCanvas.qml");
-  // The loader thread reads the kit while the fonts are registered here; the canvas below then waits for the rest.
-  const QQmlComponent early_canvas(&qml_, canvas_url, QQmlComponent::Asynchronous);
   art::load_fonts();
+  qml_.setImportPathList(QStringList{"qrc:/qml"} + qml_.importPathList());
   setTitle("Tunecrest");
   setIcon(QPixmap::fromImage(art::paint_sprite(style.company ? "app/company" : "app/label", {128, 128})));
 
-  QQmlComponent component(&qml_, canvas_url);
+  QQmlComponent component(&qml_, QUrl("qrc:/qml/Tunecrest/Kit/GameCanvas.qml"));
   canvas_.reset(qobject_cast<QQuickItem*>(component.createWithInitialProperties(
       {{"parent", QVariant::fromValue(contentItem())}, {"company", style.company}, {"animated", style.animated}})));
   if (!canvas_) throw std::runtime_error(component.errorString().toStdString());

@@ -3,13 +3,7 @@
 #include <QCache>
 #include <QPainter>
 #include <QPainterPath>
-#include <QThreadPool>
 
-#include <algorithm>
-#include <chrono>
-#include <future>
-#include <memory>
-#include <mutex>
 #include <span>
 
 #include "frontend/art/sprites.h"
@@ -27,53 +21,15 @@ void multiply(QImage& image, const QColor& tint) {
   }
 }
 
-// Scrolling lists and counting dials ask for the same few pictures again and again. The first screen's pictures are
-// painted on worker threads while its layouts are still being placed, so the cache is shared between threads: an entry
-// is a picture that is painted or being painted, and whoever needs it waits for it.
-class SpriteCache {
- public:
-  using Picture = std::shared_future<QImage>;
-
-  // A few workers suffice for one screen, and each one costs a start, a join and its own fonts.
-  SpriteCache() { workers_.setMaxThreadCount(std::min(workers_.maxThreadCount(), 4)); }
-
-  // Starts painting the sprite on a worker unless it is known already.
-  Picture prepare(const QString& path, QSize size) {
-    return find_or_add(path, size, [this](std::packaged_task<QImage()>& task) {
-      workers_.start([task = std::make_shared<std::packaged_task<QImage()>>(std::move(task))] { (*task)(); });
-    });
-  }
-
-  // The painted sprite, painted here if nobody has started it.
-  QImage get(const QString& path, QSize size) {
-    return find_or_add(path, size, [](std::packaged_task<QImage()>& task) { task(); }).get();
-  }
-
- private:
-  template <typename Run>
-  Picture find_or_add(const QString& path, QSize size, Run run) {
-    const QString key = QString("%1 %2 %3").arg(path).arg(size.width()).arg(size.height());
-    std::packaged_task<QImage()> task([path, size] { return art::paint_sprite(path, size); });
-    Picture picture;
-    {
-      const std::scoped_lock lock(mutex_);
-      if (const Picture* known = pictures_.object(key)) return *known;
-      picture = task.get_future().share();
-      pictures_.insert(key, new Picture(picture), qsizetype{4} * size.width() * size.height());
-    }
-    run(task);
-    return picture;
-  }
-
-  static constexpr qsizetype kCacheBytes = 12'000'000;
-  std::mutex mutex_;
-  QCache<QString, Picture> pictures_{kCacheBytes};
-  QThreadPool workers_;  // last, so that it finishes before the pictures are destroyed
-};
-
-SpriteCache& sprite_cache() {
-  static SpriteCache cache;
-  return cache;
+// Scrolling lists and counting dials ask for the same few pictures again and again.
+QImage cached_sprite(const QString& path, QSize size) {
+  constexpr qsizetype kCacheBytes = 12'000'000;
+  thread_local QCache<QString, QImage> cache(kCacheBytes);
+  const QString key = QString("%1 %2 %3").arg(path).arg(size.width()).arg(size.height());
+  if (const QImage* known = cache.object(key)) return *known;
+  QImage image = art::paint_sprite(path, size);
+  cache.insert(key, new QImage(image), image.sizeInBytes());
+  return image;
 }
 
 }  // namespace
@@ -93,15 +49,6 @@ void SharpItem::repaint() {
   update();
 }
 
-SpriteItem::SpriteItem(QQuickItem* parent) : SharpItem(parent) {
-  connect(this, &SpriteItem::changed, this, &QQuickItem::polish);
-}
-
-SpriteItem::~SpriteItem() {
-  // A worker must not go on painting for an item, and so perhaps for a window, that is gone.
-  for (const auto& picture : prepared_) picture.wait();
-}
-
 void SpriteItem::set_source(const QString& source) {
   if (source_ == source) return;
   source_ = source;
@@ -109,35 +56,16 @@ void SpriteItem::set_source(const QString& source) {
   if (!known && !source.isEmpty()) qWarning("There is no sprite \"%s\"", qUtf8Printable(source));
   aspect_ = known ? art::sprite_aspect(source) : 1;
   emit sourceChanged();
-  polish();
   update();
-}
-
-void SpriteItem::geometryChange(const QRectF& now, const QRectF& before) {
-  SharpItem::geometryChange(now, before);
-  if (now.size() != before.size()) polish();
-}
-
-// Items are polished once their layouts have placed them, just before the frame is painted.
-void SpriteItem::updatePolish() {
-  if (source_.isEmpty() || !isVisible() || width() <= 0 || height() <= 0 || !art::has_sprite(source_)) return;
-  std::erase_if(prepared_, [](const auto& picture) {
-    return picture.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-  });
-  prepared_.push_back(sprite_cache().prepare(source_, pixels(target().size())));
-}
-
-QRectF SpriteItem::target() const {
-  QRectF target({}, QSizeF(aspect_, 1).scaled(size(), crop_ ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio));
-  target.moveCenter(boundingRect().center());
-  if (align_left_) target.moveLeft(0);
-  return target;
 }
 
 void SpriteItem::paint(QPainter* painter) {
   if (source_.isEmpty()) return;
-  const QRectF target = this->target();
-  QImage image = sprite_cache().get(source_, pixels(target.size()));
+  QRectF target({}, QSizeF(aspect_, 1).scaled(size(), crop_ ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio));
+  target.moveCenter(boundingRect().center());
+  if (align_left_) target.moveLeft(0);
+
+  QImage image = cached_sprite(source_, pixels(target.size()));
   if (image.isNull()) return;
   if (tint_ != Qt::white) multiply(image, tint_);
 

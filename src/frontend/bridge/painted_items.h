@@ -1,11 +1,7 @@
 #pragma once
 
 #include <QColor>
-#include <QImage>
 #include <QQuickPaintedItem>
-
-#include <future>
-#include <vector>
 
 namespace frontend {
 
@@ -44,10 +40,7 @@ class SpriteItem : public frontend::SharpItem {
   Q_PROPERTY(bool alignLeft MEMBER align_left_ NOTIFY changed)
 
  public:
-  explicit SpriteItem(QQuickItem* parent = nullptr);
-  ~SpriteItem() override;
-  SpriteItem(const SpriteItem&) = delete;
-  SpriteItem& operator=(const SpriteItem&) = delete;
+  using SharpItem::SharpItem;
 
   QString source() const { return source_; }
   void set_source(const QString& source);
@@ -58,13 +51,7 @@ class SpriteItem : public frontend::SharpItem {
  signals:
   void sourceChanged();
 
- protected:
-  void geometryChange(const QRectF& now, const QRectF& before) override;
-  void updatePolish() override;
-
  private:
-  QRectF target() const;  // where the picture lies in the item
-
   QString source_;
   double aspect_ = 1;
   QColor tint_ = Qt::white;
@@ -72,7 +59,6 @@ class SpriteItem : public frontend::SharpItem {
   double fill_ = 1;
   bool crop_ = false;
   bool align_left_ = false;
-  std::vector<std::shared_future<QImage>> prepared_;  // painting on workers
 };
 
 // A ring that is filled clockwise.
