@@ -14,6 +14,16 @@ namespace driver {
 namespace {
 
 constexpr const char* kNext = "TutorialGuide.Next";
+// From the main screen to the album wizard's marketing page, with the tutorial's performer and producer.
+constexpr const char* kCastTheFirstAlbum = R"(tap "SALES"
+                                              tap "NEW ALBUM"
+                                              tap "PERFORMER"
+                                              tap "CHOOSE"
+                                              wait 1
+                                              tap "PRODUCER"
+                                              tap "CHOOSE"
+                                              wait 1
+                                              tap "NEXT")";
 
 void press_next(Player& player, int times) {
   for (int press = 0; press < times; ++press) {
@@ -95,17 +105,9 @@ TEST(Tutorial, LeadsThroughTheMainScreenAndTheFirstAlbum) {
                  expect "SELL: 200k copies"
                  expect "CASH: 3M"
                  escape
-                 wait 1
-                 tap "SALES"
-                 tap "NEW ALBUM"
-                 tap "PERFORMER"
-                 tap "CHOOSE"
-                 wait 1
-                 tap "PRODUCER"
-                 tap "CHOOSE"
-                 wait 1
-                 tap "NEXT"
-                 expect "specify the marketing budget"
+                 wait 1)");
+  player.play(kCastTheFirstAlbum);
+  player.play(R"(expect "specify the marketing budget"
                  tap TutorialGuide.Next
                  tap "NEXT"
                  tap "NEXT"
@@ -148,16 +150,8 @@ TEST(Tutorial, TheGuideCoversNothingThatItExplains) {
     expect_clear(arrow(player), drawer, "the arrow on the skills");
 
     press_next(player, 6);
-    player.play(R"(tap "SALES"
-                   tap "NEW ALBUM"
-                   tap "PERFORMER"
-                   tap "CHOOSE"
-                   wait 1
-                   tap "PRODUCER"
-                   tap "CHOOSE"
-                   wait 1
-                   tap "NEXT"
-                   wait 1)");
+    player.play(kCastTheFirstAlbum);
+    player.wait(1);
     const std::vector<QRectF> budget = places_of(
         player, [](const QQuickItem& item) { return item.objectName() == "less" || item.objectName() == "more"; });
     expect_clear(guide_card(player, "^Here you must specify"), budget, "the card on the budget");
