@@ -158,7 +158,9 @@ TEST_F(MarketScreens, ThePlatformKeepsItsBudgetAndStepsThroughThePeriods) {
 
   game.AlbumsIDStreams = {album->id};
   album->tracklist[3]->Streams = 12'340;
+  album->release_date = 15;
   streaming.SelectButton2();
+  EXPECT_EQ(streaming.release_date.get(), "Release date: Round 15");  // as on the album's own screen
   streaming.ChangeSelect();
   streaming.ChangeSelect();
   EXPECT_EQ(streaming.rows[0].Sold.get(), "12.34K");

@@ -142,7 +142,7 @@ void SpotifyController::show_album(int index) {
   album_ = album_streams(game_, album);
   cover.draw(album, game_.label());
   star.set("star/", album.quality / 10);
-  release_date.set(fmt::format("Release date: Round {}", album.release_date - 1));
+  release_date.set(fmt::format("Release date: Round {}", album.release_date));
   TracksStreamsText.set(fmt::format("TRACKS: {}     STREAMS: {}", album.tracklist.size(), stream_count(album_.total)));
   show_period(select);
 }

@@ -9,8 +9,9 @@ namespace {
 constexpr engine::Color kFestival{255, 124, 0};
 constexpr int kUnratedStar = 12;
 
-std::string release_line(const LabelGame& game, const Plyta& album, int shown_round) {
-  return album.release_date == 0 ? "Release date: TBA" : "Release date: Round " + tour_amount(game, shown_round);
+// The round of the release, the same on every page and on the album's own screen.
+std::string release_line(const LabelGame& game, const Plyta& album) {
+  return album.release_date == 0 ? "Release date: TBA" : "Release date: Round " + tour_amount(game, album.release_date);
 }
 
 }  // namespace
@@ -19,7 +20,7 @@ void TourAlbumStep::draw(const LabelGame& game, const Plyta& album) {
   cover.draw(album, game.label());
   artists.set(album.wykonawca->name + " / " + album.producent->name);
   artists_background.set("Kolory2/", game.label().kolor);
-  release.set(release_line(game, album, album.release_date - 1));
+  release.set(release_line(game, album));
   star.set("star/", album.release_date == 0 ? kUnratedStar : album.quality / 10);
   live.set("Live potential: " + std::to_string(album.LiveQuality));
   singles_set(game, album);
@@ -47,7 +48,7 @@ void TourBudgetStep::draw(const LabelGame& game) {
 void TourRegionStep::draw(const LabelGame& game, const Plyta& album, Money tour_budget) {
   cover.draw(album, game.label());
   star.set("star/", album.quality / 10);
-  release.set(release_line(game, album, album.release_date));
+  release.set(release_line(game, album));
   videos.set("Video clips: " + tour_amount(game, album.video));
   budget.set(tour_amount(game, tour_budget));
   for (int region = 0; region < kRegionCount; ++region) {

@@ -93,8 +93,7 @@ void NewVideo::draw_album() {
   star.set("star/", released || !first_page ? shown.quality / 10 : 12);
   artists.set(shown.wykonawca->name + " / " + shown.producent->name);
   artists_background.set("Kolory2/", game_.label().kolor);
-  release.set(released ? fmt::format("Release date: Round {}", shown.release_date - (first_page ? 1 : 0))
-                       : "Release date: TBA");
+  release.set(released ? fmt::format("Release date: Round {}", shown.release_date) : "Release date: TBA");
   clips.set(fmt::format("Video clips: {}", shown.video));
   tracklist.set(tracklist_text(shown));
 }
