@@ -7,7 +7,7 @@
 
 namespace label {
 
-// A new label with an album just begun by two artists of seven stars.
+// A new label with an album just begun by two artists of three stars, the most that the market offers it.
 class AlbumTest : public support::LabelFixture {
  protected:
   static constexpr std::int64_t kLow = -1'000'000'000'000;

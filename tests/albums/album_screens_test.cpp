@@ -36,7 +36,7 @@ class AlbumScreens : public AlbumTest {
 };
 
 TEST_F(AlbumScreens, TheNextCandidateBouncesAtTheEnd) {
-  const std::array ids{performer.id, sign_artist(5)->id, sign_artist(4)->id};
+  const std::array ids{performer.id, sign_artist(2)->id, sign_artist(1)->id};
   NowaPlytaController& wizard = wizard_with_free_studio();
   wizard.SelectArtist(false);
   std::vector<int> shown;

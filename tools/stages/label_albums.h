@@ -8,31 +8,48 @@
 #include "albums/rules/production.h"
 #include "albums/rules/release.h"
 #include "albums/rules/sales.h"
+#include "artists/rules/contracts.h"
 
 // Gives a label artists and albums by the game's own rules, without playing the months around them. The calendar
 // stands still, and the label keeps its cash.
 namespace stages {
 
-// Signs the first free performer or producer who has at most so many stars.
-inline label::ArtistPtr sign_artist(label::LabelGame& game, bool producer, int stars = 7) {
+// The first performer or producer with at most so many stars that the market offers the label, or null.
+inline label::ArtistPtr offered_artist(const label::LabelGame& game, bool producer, int stars) {
   for (const label::ArtistPtr& artist : game.state.ARTIST.values()) {
-    if (artist->wytwornia_id != label::kFree || artist->producent != producer || artist->CA > stars) continue;
-    artist->wytwornia_id = label::kSigned;
-    artist->To_End = 4;
-    artist->price = label::Money{60'000} * artist->CA;
-    return artist;
+    if (label::market_offers(game, *artist) && artist->producent == producer && artist->CA <= stars) return artist;
   }
-  throw std::runtime_error("no such artist is free");
+  return nullptr;
 }
 
-// Signs a performer and a producer, and takes them into the studio.
+// Signs the first performer or producer with at most so many stars that the market offers the label.
+inline label::ArtistPtr sign_artist(label::LabelGame& game, bool producer, int stars = 7) {
+  const label::ArtistPtr artist = offered_artist(game, producer, stars);
+  if (!artist) throw std::runtime_error("no such artist is free");
+  artist->wytwornia_id = label::kSigned;
+  artist->To_End = 4;
+  artist->price = label::Money{60'000} * artist->CA;
+  return artist;
+}
+
+// As a player would: casts a signed artist who is free to record and has at most so many stars, unless the market
+// offers a stronger one, whom it signs.
+inline label::ArtistPtr cast_or_sign(label::LabelGame& game, bool producer, int stars) {
+  const label::ArtistPtr offered = offered_artist(game, producer, stars);
+  for (const label::ArtistPtr& artist : label::album_candidates(game, producer)) {
+    if (artist->CA <= stars && (!offered || artist->CA >= offered->CA)) return artist;
+  }
+  return sign_artist(game, producer, stars);
+}
+
+// Casts a performer and a producer, and takes them into the studio.
 inline label::PlytaPtr start_album(label::LabelGame& game, int stars = 7, label::Money guest_fee = 900'000) {
   const label::AlbumPlan plan{.p = label::draft_album(game),
                               .exD = label::make_directors(game).front(),
                               .marketing_budget = label::Money{1'000'000} * game.label().level,
                               .guest_fee = guest_fee,
                               .automatic_equipment = true};
-  for (const bool producer : {false, true}) label::cast_artist(*plan.p, sign_artist(game, producer, stars));
+  for (const bool producer : {false, true}) label::cast_artist(*plan.p, cast_or_sign(game, producer, stars));
   game.label().cash += plan.cost();
   label::start_production(game, plan);
   return plan.p;

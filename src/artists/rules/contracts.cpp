@@ -62,12 +62,16 @@ int ile_moich_artystow(const LabelGame& game) {
 
 bool has_too_many_artists(const LabelGame& game) { return ile_moich_artystow(game) > (game.label().level > 3 ? 6 : 2); }
 
+bool market_offers(const LabelGame& game, const Artist& artist) {
+  return artist.wytwornia_id == kFree && artist.CA < game.label().level + 3;
+}
+
 void select_artist(LabelGame& game, int genre) {
   QV_GameManager& state = game.state;
   const bool producers = state.t_view == "PRODUCENCI";
   state.ARTIST_TEMP.clear();
   for (const auto& [id, artist] : state.ARTIST) {
-    const bool admitted = artist->wytwornia_id == kFree && artist->CA < game.label().level + 3;
+    const bool admitted = market_offers(game, *artist);
     if (admitted && artist->producent == producers && artist->typ == genre) state.ARTIST_TEMP.set(id, artist);
   }
   state.artysci_click = false;

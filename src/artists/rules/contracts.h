@@ -11,6 +11,8 @@ inline constexpr int kMostContractAlbums = 5;
 int ile_moich_artystow(const LabelGame& game);
 bool has_too_many_artists(const LabelGame& game);
 
+// The artist is free, and the label's level admits the artist's stars.
+bool market_offers(const LabelGame& game, const Artist& artist);
 // Fills ARTIST_TEMP with the free performers or producers of a genre that the label's level admits.
 void select_artist(LabelGame& game, int genre);
 // Fills ARTIST_TEMP with the free entries of ARTIST_RAP.
