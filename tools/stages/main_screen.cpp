@@ -9,12 +9,10 @@ void make_established(label::LabelGame& game) {
   label::Wytwornia& label = game.label();
   label.name = "Night Shift Records";
   label.level = 4;
-  add_released_albums(game, 2);
+  // Three years of a label that has sold its albums for a while, with the certifications that they earned.
+  for (int album = 0; album < 5; ++album) add_released_album(game, 6, 4);
   label.cash = 48'200'000;
-  label.sprzedanych = 6'400'000;
   label.rep = 31;
-  label.gold = 5;
-  label.platinum = 1;
   label.GoldTimeCurrent = 6;
   label.ScoreAlbums = 1'240;
   game.state.tura = 38;
@@ -46,7 +44,7 @@ void keep_busy(label::LabelGame& game) {
   game.requests = {};
 }
 
-const Stage kEstablished("established-label", app::GameKind::kLabel, "level 4, two albums and a video channel",
+const Stage kEstablished("established-label", app::GameKind::kLabel, "level 4, five albums and a video channel",
                          [](app::Program& program) {
                            prepare("new-label", program);
                            make_established(program.label);
@@ -75,7 +73,8 @@ const Stage kGolden("golden-time", app::GameKind::kLabel, "a top-level label who
                       label.name = "The Worldwide Music Corporation";
                       label.level = 10;
                       label.cash = -1'234'567'890;
-                      label.diamond = 128;
+                      // Hits by the stars that a label of this level is offered, certified as they sell.
+                      for (int album = 0; album < 3; ++album) add_released_album(program.label, 10, 6);
                       label.GoldTimeCurrent = label.GoldTimeMax;
                       program.label.state.tura = 238;
                       program.scenes.load("MainScene");
