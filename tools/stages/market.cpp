@@ -1,3 +1,4 @@
+#include "albums/rules/album_facts.h"
 #include "albums/rules/awards.h"
 #include "albums/rules/charts.h"
 #include "albums/rules/streaming.h"
@@ -43,8 +44,17 @@ void make_hit_label(LabelGame& game) {
   for (const label::PlytaPtr& album : game.state.PLYTY_MOJE_WYDANE.values()) add_video(game, *album, views /= 3);
   run_charts(game, 19);
 
+  // The hit has sold past all three certifications, and the label counts them.
   label::Plyta& hit = *game.state.PLYTY_MOJE_WYDANE.nth(4);
+  const label::Count extra = 2'140'000 - hit.sprzedanych;
+  if (extra > 0) {
+    hit.sprzedanych += extra;
+    label::credit_copies(game, hit, extra);
+  }
   hit.gold_cd = hit.platinum_cd = hit.diamond_cd = hit.OnPromote = true;
+  ++game.label().gold;
+  ++game.label().platinum;
+  ++game.label().diamond;
   hit.awards_list = "Grammy Music Award\nWorld Music Award\n";
   label::SetSprzedanychTextMojeAlbumy(game);
 }
