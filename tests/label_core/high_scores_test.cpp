@@ -40,8 +40,15 @@ TEST_F(ScoreRequests, EnterOnlyWhatTheLabelHas) {
 }
 
 TEST_F(ScoreRequests, OnlyANumberBecomesTheRank) {
-  take_rank(game, " +12\r\n");
-  take_rank(game, "<html>");
+  const std::pair<std::string_view, int> cases[] = {
+      {" +12\r\n", 12}, {"\v7\f", 7}, {"-1", -1}, {"<html>", 3}, {"+-5", 3}, {"12 13", 3}, {"99999999999", 3}, {"", 3},
+  };
+  for (const auto& [reply, rank] : cases) {
+    state.RankPlace = 3;
+    take_rank(game, reply);
+    EXPECT_EQ(state.RankPlace, rank) << reply;
+  }
+  take_rank(game, "12");
   EXPECT_EQ(rank_line(game), "RANK: 12");
 }
 

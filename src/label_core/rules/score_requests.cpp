@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/strings.h"
@@ -101,8 +102,11 @@ engine::HttpRequest upload_request(const LabelGame& game) {
 }
 
 void take_rank(LabelGame& game, std::string_view reply) {
-  reply = engine::trimmed(reply);
-  if (reply.starts_with('+')) reply.remove_prefix(1);
+  constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
+  reply.remove_prefix(std::min(reply.find_first_not_of(kWhiteSpace), reply.size()));
+  reply = reply.substr(0, reply.find_last_not_of(kWhiteSpace) + 1);
+  // One sign at most: "+-5" is no number.
+  if (reply.starts_with('+') && !reply.substr(1).starts_with('-')) reply.remove_prefix(1);
   const std::optional<std::int64_t> rank = engine::parse_integer(reply);
   if (rank && std::in_range<int>(*rank)) game.state.RankPlace = static_cast<int>(*rank);
 }
