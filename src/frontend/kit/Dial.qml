@@ -47,7 +47,7 @@ ColumnLayout {
             text: root.text
             size: Math.max(Theme.small, Math.round(root.size * 0.27))
             centered: true
-            tone: root.widget && root.widget.hasTextColor ? Theme.legible(root.widget.textColor) : Theme.text
+            tone: root.widget && root.widget.hasTextColor ? Theme.standout(root.widget.textColor) : Theme.text
         }
 
         Rectangle {

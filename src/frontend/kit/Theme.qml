@@ -114,6 +114,14 @@ QtObject {
         return lighter
     }
 
+    // Lighter still, for a figure that sits inside a ring of a like colour.
+    function standout(base: color): color {
+        let lighter = legible(base)
+        while (luminance(lighter) < 0.5)
+            lighter = mix(lighter, text, 0.15)
+        return lighter
+    }
+
     function textOn(base: color): color {
         return luminance(base) > 0.2 ? ink : text
     }
