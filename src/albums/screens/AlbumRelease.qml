@@ -81,6 +81,19 @@ Item {
                 size: 440
                 pulled: 0.08 + 0.12 * ui.slider_procent.fraction
                 Layout.preferredWidth: 528
+
+                // The first sales pass over the picture for a moment, so that they do not stand as a second figure
+                // beside the count below.
+                Card {
+                    widget: ui.PlytaCompilationSoldMessage
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    verticalPadding: Theme.tight
+                    glow: Theme.faded(Theme.money, 0.25)
+                    border.color: Theme.money
+
+                    Figure { widget: ui.PlytaCompilationSold; size: Theme.title }
+                }
             }
             Stack {
                 spacing: Theme.tight
@@ -131,15 +144,6 @@ Item {
             Caption { widget: ui.Budget; bold: true; Layout.fillWidth: false; Layout.preferredWidth: 150 }
             Bar { widget: ui.slider_procent; tone: Theme.gold; implicitHeight: 16 }
             Spacer { visible: ui.DOL.shown }
-            Card {
-                widget: ui.PlytaCompilationSoldMessage
-                verticalPadding: Theme.tight
-                glow: Theme.faded(Theme.money, 0.25)
-                border.color: Theme.money
-                Layout.fillWidth: false
-
-                Figure { widget: ui.PlytaCompilationSold; size: Theme.title }
-            }
             ActionButton {
                 widget: ui.DOL
                 text: "CLOSE"
