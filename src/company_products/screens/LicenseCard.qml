@@ -44,7 +44,7 @@ Item {
             Stack {
                 spacing: Theme.tight
 
-                SortBar { captions: ["NAZWA", "OCENA", "SPRZEDAŻ", "ZYSK"]; handler: ui.game_sort }
+                SortBar { captions: ["NAZWA", "OCENA", "SPRZEDAŻ", "ZYSK"]; compact: true; handler: ui.game_sort }
                 TitleList { widget: ui.list }
                 Line {
                     Layout.topMargin: Theme.tight

@@ -11,8 +11,8 @@ Dialog {
 
     Line {
         YearPicker { years: ui.years }
-        // The rating, the copies and the profit stand under their buttons; the income sorts the rows but is not shown.
-        SortBar { captions: ["NAZWA", "OCENA", "SPRZEDAŻ", "ZYSK", "DOCHÓD"]; widths: [0, 150, 170, 172, 150]; handler: ui.sort }
+        // The income sorts the rows but is not shown, so the buttons head no columns.
+        SortBar { captions: ["NAZWA", "OCENA", "SPRZEDAŻ", "ZYSK", "DOCHÓD"]; compact: true; handler: ui.sort }
     }
     RowList {
         widget: ui.list
@@ -22,7 +22,6 @@ Dialog {
         SalesRow {
             selected: cell.my_game.shown
             sunken: true
-            trailing: 150 + Theme.tight
 
             Figure { widget: cell.pozycja; centered: true; Layout.preferredWidth: 90 }
         }
