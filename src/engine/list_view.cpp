@@ -16,6 +16,7 @@ void ListView::open(std::unique_ptr<ListSource> source) {
   change(state_.on, source_ != nullptr);
   change(state_.maximum, source_ ? source_->GetNumberOfRowsForTableView() : 0);
   if (source_) change(state_.value, source_->GetHeightForRowInTableView());
+  change(state_.minimum, 0);  // the row to bring into view
   restart();
 }
 

@@ -35,6 +35,8 @@ class ListView final : public Widget {
 
   // Starts afresh at the top. The number of rows and their height are read now, once.
   void open(std::unique_ptr<ListSource> source);
+  // Scrolls the opened list the least that shows the row whole, as for the player's own entry in a ranking.
+  void bring_into_view(int row) { change(state_.minimum, row); }
   void close() { open(nullptr); }
   bool is_open() const { return state_.on; }
   int rows() const { return static_cast<int>(state_.maximum); }

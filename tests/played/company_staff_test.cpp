@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <QQuickItem>
+
 #include "company_staff/rules/personnel.h"
+#include "frontend/game_window.h"
+#include "frontend/item_search.h"
 #include "played/played_company.h"
 
 namespace company {
@@ -198,6 +202,8 @@ TEST_F(ManagementPanel, AYearBringsANewMoveASecondColumnAndTheCharts) {
 
   player.play("escape\ntap \"RYNEK\"\ntap \"RANKING FIRM\"\ntap back_year");
   EXPECT_EQ(caption_of("CompanyRanking.list"), "23 rows");
+  // The ranking shows the player's own row; the leader's is tapped from the top.
+  player.play("seek CompanyRanking.list[0]");
   const auto ranking = player.texts();
   player.tap("CompanyRanking.list[0]");
   const Company& leader = *state().company.at(state().temp);
@@ -214,8 +220,35 @@ TEST_F(ManagementPanel, TheRankingSortsSalesAgainstItsOtherColumns) {
   state().my_company().Year.nth(0)->sold = 1'000'000'000;
   state().my_company().Year.nth(0)->income_from_sales = 7'000'000'000;
   for (const auto& [column, on_top] : {std::pair{"sort[2]", true}, {"sort[1]", true}, {"sort[1]", false}}) {
-    player.tap(column);
-    EXPECT_EQ(player.sees("7,000,000,000"), on_top) << column;
+    player.play(std::string("tap ") + column + "\nseek CompanyRanking.list[0]");
+    EXPECT_EQ(caption_of("CompanyRanking.list[0]").find("7,000,000,000") != std::string::npos, on_top) << column;
+  }
+}
+
+// However far down the player's company stands, its row is scrolled into view whole.
+TEST_F(ManagementPanel, TheRankingShowsThePlayersOwnRowWhole) {
+  player.stage("grown-company");
+  state().my_company().Year.nth(0)->sold = 0;
+  // The card of the row that names the player's company, within the ranking's list.
+  const auto own_row = [this]() -> QQuickItem* {
+    const QString name = QString::fromStdString(state().my_company().name);
+    for (QQuickItem* list : frontend::drawn_items(*player.window().contentItem())) {
+      if (list->property("controlKind").toString() != "list") continue;
+      for (QQuickItem* item : frontend::drawn_items(*list)) {
+        if (item->property("text").toString() != name && item->property("wholeText").toString() != name) continue;
+        while (item != nullptr && !item->property("isBox").toBool()) item = item->parentItem();
+        return item;
+      }
+    }
+    return nullptr;
+  };
+  for (const char* taps : {R"(tap "RYNEK"
+                              tap "RANKING FIRM")",
+                           "tap sort[1]\ntap sort[1]", "tap next_year\ntap back_year"}) {
+    player.play(taps);
+    const QQuickItem* row = own_row();
+    ASSERT_NE(row, nullptr) << taps;
+    EXPECT_EQ(frontend::visible_area(*row), row->mapRectToScene({0, 0, row->width(), row->height()})) << taps;
   }
 }
 

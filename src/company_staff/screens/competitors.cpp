@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "company_products/rules/brands.h"
@@ -156,6 +157,9 @@ void company_boxoffice_internal_controller::sort(int column) {
 
 void company_boxoffice_internal_controller::instiate_list() {
   common::open_list<DynamicHeightCell_company>(list, companies_.size(), 110, game_, companies_, years);
+  const auto firms = companies_.values();
+  const auto own = std::ranges::find_if(firms, [](const auto& firm) { return firm->my_company; });
+  if (own != firms.end()) list.bring_into_view(static_cast<int>(std::ranges::distance(firms.begin(), own)));
 }
 
 popup_company_info_internal::popup_company_info_internal(CompanyGame& game)

@@ -50,6 +50,16 @@ Item {
             id: view
 
             property real rowHeight: 0
+            // The row that the list wants in sight. It is brought there again while the view takes its size, until
+            // the player scrolls.
+            property int keptRow: 0
+
+            function keep() {
+                if (keptRow <= 0)
+                    return
+                positionViewAtBeginning()
+                positionViewAtIndex(keptRow, ListView.Contain)
+            }
 
             clip: true
             spacing: Theme.tight
@@ -60,7 +70,11 @@ Item {
             Component.onCompleted: {
                 rowHeight = root.widget.value
                 model = root.widget.maximum
+                keptRow = root.widget.minimum
+                keep()
             }
+            onHeightChanged: keep()
+            onMovementStarted: keptRow = 0
 
             delegate: Loader {
                 required property int index
