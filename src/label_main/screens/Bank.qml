@@ -8,7 +8,8 @@ Dialog {
     tone: Theme.money
     closeHandler: ui.BANK_OFF
     preferredWidth: 1160
-    preferredHeight: 640
+    // As tall as the screen allows, for the list of loans.
+    preferredHeight: 800
 
     RowLayout {
         spacing: Theme.gap
@@ -63,10 +64,20 @@ Dialog {
                 Layout.fillHeight: true
 
                 Caption { text: "YOUR LOANS"; quiet: true }
-                Scroller {
+                Item {
                     visible: ui.credit_used.fraction > 0
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
 
-                    Caption { widget: ui.LoanList }
+                    // Ends at the foot of a line, so that no loan shows cut through its letters.
+                    Scroller {
+                        readonly property real line: loans.lineCount > 0 ? loans.contentHeight / loans.lineCount : 1
+
+                        width: parent.width
+                        height: Math.max(line, Math.floor(parent.height / line) * line)
+
+                        Caption { id: loans; widget: ui.LoanList }
+                    }
                 }
                 Item {
                     visible: ui.credit_used.fraction === 0
