@@ -140,10 +140,13 @@ Overlay {
                 Stack {
                     spacing: 0
 
-                    Caption { text: "ALBUM OF THE YEAR"; quiet: true; font.letterSpacing: 3 }
-                    Figure { widget: ui.AwardName; size: Theme.huge; Layout.preferredHeight: 72 }
+                    Caption { id: kind; text: "ALBUM OF THE YEAR"; quiet: true; font.letterSpacing: 3 }
+                    Figure { id: award; widget: ui.AwardName; size: Theme.huge; Layout.preferredHeight: 72 }
                 }
-                IconButton { icon: "close"; handler: ui.EXIT; closes: true; Layout.alignment: Qt.AlignTop }
+                IconButton { id: close; icon: "close"; handler: ui.EXIT; closes: true; Layout.alignment: Qt.AlignTop }
+                KeepClear { item: kind }
+                KeepClear { item: award }
+                KeepClear { item: close }
             }
             Repeater { model: ui.AwardDesc; Nominee {} }
             Spacer { visible: !ui.AwardDesc[3].self.shown }

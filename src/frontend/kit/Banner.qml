@@ -9,12 +9,17 @@ Overlay {
     property string icon: "emoji_events"
     property color tone: Theme.gold
     property real topMargin: 104
+    // What its news is of: the banner stands centred on that, rather than on the screen.
+    property Item over: null
     property bool confetti: false
 
-    // A banner that comes while another shows in its place goes below it. The places are set rather than bound: a
-    // banner that moves lays its row out again, and its height may change with that.
+    // A banner that comes while another shows in its place moves just above or below it, and so does one that would
+    // cover a title that keeps clear of banners. The places are set rather than bound: a banner that moves lays its row
+    // out again, and its height may change with that.
     property real place: topMargin
     readonly property real end: place + box.height
+    readonly property real boxLeft: box.x
+    readonly property real boxWidth: box.width
     readonly property bool showing: surface.visible
 
     function follow() {
@@ -23,15 +28,26 @@ Overlay {
         restack()
     }
     function restack() {
-        const placed = []
+        const origin = Theme.placeOf(surface)
+        const avoided = Theme.keptClear.map(item => {
+            const area = Theme.placeOf(item)
+            const width = item.contentWidth !== undefined ? Math.min(item.width, item.contentWidth) : area.width
+            return Qt.rect(area.x - origin.x, area.y - origin.y, width, area.height)
+        })
         for (const banner of Theme.banners) {
-            let top = banner.topMargin
-            for (const other of placed) {
-                if (top < other.end && top + banner.end - banner.place > other.place)
-                    top = other.end + Theme.tight
-            }
-            banner.place = top
-            placed.push(banner)
+            const height = banner.end - banner.place
+            const clashes = top => avoided.some(area => top < area.y + area.height + Theme.tight
+                && top + height + Theme.tight > area.y
+                && banner.boxLeft < area.x + area.width && banner.boxLeft + banner.boxWidth > area.x)
+            // Its own place if that is free, or else the nearest free one just above or below what is in the way.
+            const tops = [banner.topMargin]
+            for (const area of avoided)
+                tops.push(area.y - Theme.tight - height, area.y + area.height + Theme.tight)
+            const free = tops.filter(top => top >= Theme.tight && !clashes(top))
+            free.sort((one, other) => Math.abs(one - banner.topMargin) - Math.abs(other - banner.topMargin))
+            banner.place = free.length > 0 ? free[0] : banner.topMargin
+            // Banners stack whatever their widths.
+            avoided.push(Qt.rect(-1e6, banner.place, 2e6, height))
         }
         if (!showing)
             place = topMargin
@@ -53,7 +69,11 @@ Overlay {
 
             readonly property bool isBox: true
 
-            anchors.horizontalCenter: parent.horizontalCenter
+            x: {
+                const middle = root.over ? Theme.placeOf(root.over).x - Theme.placeOf(root.surface).x + root.over.width / 2
+                                         : parent.width / 2
+                return Math.round(Math.max(Theme.gap, Math.min(parent.width - width - Theme.gap, middle - width / 2)))
+            }
             y: root.place
             width: Math.min(row.implicitWidth + 2 * Theme.wide, 900)
             height: row.implicitHeight + 2 * Theme.gap

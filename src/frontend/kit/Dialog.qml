@@ -44,9 +44,14 @@ Overlay {
                     visible: title.text !== "" || root.closeHandler !== null
                     Layout.topMargin: -Theme.tight
 
-                    Badge { visible: root.icon !== ""; icon: root.icon; tone: root.tone; size: 52 }
+                    Badge { id: badge; visible: root.icon !== ""; icon: root.icon; tone: root.tone; size: 52 }
                     Heading { id: title; visible: true; Layout.minimumHeight: Theme.touch }
+                    KeepClear { item: badge }
+                    KeepClear { item: title.text !== "" ? title : null }
+                    KeepClear { item: close }
                     IconButton {
+                        id: close
+
                         visible: root.closeHandler !== null && (!widget || widget.shown)
                         icon: "close"
                         widget: root.closeWidget

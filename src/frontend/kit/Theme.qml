@@ -18,8 +18,11 @@ QtObject {
     // What the tutorial's current text talks about, and where an open side drawer and its bar end.
     property Item subject: null
     property real drawerEdge: 0
-    // The banners that show, in the order in which they came.
+    // The banners that show, in the order in which they came, and the items that they keep off.
     property var banners: []
+    property var keptClear: []
+    // The label's cash on its main screen, under which the cash pop-up shows.
+    property Item cashFigure: null
 
     readonly property color backdropTop: company ? "#0E1B26" : "#1B1230"
     readonly property color backdrop: company ? "#0B141C" : "#0C0A14"
@@ -86,6 +89,12 @@ QtObject {
             y += step.y
         }
         return item ? Qt.rect(x, y, item.width, item.height) : Qt.rect(0, 0, 0, 0)
+    }
+
+    // Where the banners go once what they keep off has taken its place.
+    function restackBanners() {
+        if (banners.length > 0)
+            Qt.callLater(banners[0].restack)
     }
 
     function faded(base: color, alpha: real): color {

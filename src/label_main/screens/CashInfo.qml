@@ -6,7 +6,9 @@ Item {
         widget: ui.PanelCash
         icon: "account_balance_wallet"
         tone: Theme.money
-        topMargin: 6
+        // Under the cash of the top bar, clear of its tabs.
+        over: Theme.cashFigure
+        topMargin: Theme.cashFigure ? Theme.placeOf(Theme.cashFigure).y + Theme.cashFigure.height + Theme.tight : 6
 
         Figure { widget: ui.cash; tone: Theme.money }
     }

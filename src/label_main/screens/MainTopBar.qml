@@ -65,6 +65,8 @@ Rectangle {
         }
         Spacer {}
         Stack {
+            id: cash
+
             spacing: 0
             Layout.fillWidth: false
             Layout.fillHeight: false
@@ -72,6 +74,7 @@ Rectangle {
 
             Heading { widget: ui.cash; tone: text.startsWith("-") ? Theme.danger : Theme.money }
             Caption { widget: ui.wytwornia_rep; quiet: true; single: true }
+            Binding { target: Theme; property: "cashFigure"; value: cash; when: cash.visible }
         }
         Tappable {
             objectName: "golden gauge"
