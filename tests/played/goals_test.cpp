@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QQuickItem>
+
 #include <algorithm>
 #include <tuple>
+#include <vector>
 
 #include "driver/player.h"
+#include "frontend/game_window.h"
+#include "frontend/item_search.h"
 #include "label_core/rules/saves.h"
 
 namespace driver {
@@ -97,6 +102,60 @@ TEST(PlayedCeo, ATrainingIsPaidOnceAndCompletesTheGoal) {
   player.label().requests.CeoManager.create = true;
   player.wait(0.1);
   EXPECT_EQ(std::ranges::count(player.texts(), "19"), 1);
+}
+
+// Where the drawn texts that read `text` lie: each as itself, or as the box around it.
+std::vector<QRectF> places_of(Player& player, const char* text, bool boxed) {
+  std::vector<QRectF> places;
+  for (QQuickItem* item : frontend::drawn_items(*player.window().contentItem())) {
+    if (item->property("text").toString() != text && item->property("wholeText").toString() != text) continue;
+    while (boxed && item != nullptr && !item->property("isBox").toBool()) item = item->parentItem();
+    if (item != nullptr) places.push_back(item->mapRectToScene({0, 0, item->width(), item->height()}));
+  }
+  return places;
+}
+
+// A banner that comes while a dialog shows leaves the dialog's title in sight.
+TEST(PlayedBanners, LeaveTheTitlesOfDialogsInSight) {
+  const auto cases = {
+      std::tuple{R"x(stage skill-goal
+                    tap open_side_panel
+                    wait 0.5
+                    tap "MANAGE YOUR CHARACTER"
+                    wait 0.5
+                    tap "IMPROVE: ($500k)"
+                    wait 3.7)x",
+                 "GOAL COMPLETED!", "MANAGE YOUR CHARACTER"},
+      {R"x(stage award-contender
+          tap "SALES"
+          tap "ALBUMS"
+          tap list[0]
+          wait 1
+          tap AddAwardss
+          wait 1
+          tap "GRAMMY"
+          tap add_award
+          escape
+          wait 1
+          escape
+          tap "NEXT ROUND"
+          tap LegendAnnouncement.EXIT
+          await "AND THE WINNER IS"
+          wait 2)x",
+       "ACHIEVEMENT UNLOCKED", "Grammy"},
+  };
+  for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}}) {
+    for (const auto& [script, banner, title] : cases) {
+      SCOPED_TRACE(testing::Message() << width << "x" << height << " " << title);
+      Player player({.width = width, .height = height});
+      player.play(script);
+      const std::vector<QRectF> banners = places_of(player, banner, true);
+      const std::vector<QRectF> titles = places_of(player, title, false);
+      ASSERT_EQ(banners.size(), 1);
+      ASSERT_FALSE(titles.empty());
+      for (const QRectF& place : titles) EXPECT_FALSE(banners.front().intersects(place));
+    }
+  }
 }
 
 TEST(PlayedLegends, TheWinnerPaysTheFinalPriceOnce) {
