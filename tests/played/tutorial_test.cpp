@@ -167,6 +167,9 @@ TEST(Tutorial, TheGuideCoversNothingThatItExplains) {
     press_next(player, 2);
     expect_clear(guide_card(player, "^Here you can see the studio"),
                  places_of_text(player, "SOFTWARE|DEVICE|ENGINEER'S"), "the card on the requirements");
+
+    press_next(player, 2);
+    expect_clear(guide_card(player, "^A well-fitted studio"), places_of_text(player, "^BUY$"), "the card on BUY");
   }
 }
 

@@ -135,8 +135,11 @@ Item {
         }
 
         Line {
+            id: equipment
+
             Layout.fillHeight: true
 
+            Subject { item: equipment }
             Gear {
                 title: "SOFTWARE"
                 handler: ui.daw_on

@@ -16,7 +16,8 @@ QtObject {
     property string wantedLandmark
     property Item landmark: null
     // What the tutorial's current text talks about, and where an open side drawer and its bar end.
-    property Item subject: null
+    property var subjects: []
+    readonly property Item subject: subjects.length > 0 ? subjects[subjects.length - 1] : null
     property real drawerEdge: 0
     // The banners that show, in the order in which they came, and the items that they keep off.
     property var banners: []
