@@ -9,8 +9,9 @@ Overlay {
     property string icon: "emoji_events"
     property color tone: Theme.gold
     property real topMargin: 104
-    // What its news is of: the banner stands centred on that, rather than on the screen.
-    property Item over: null
+    // What its news is of, if not of the whole screen: the banner then ends where that item ends, rather than standing
+    // in the middle.
+    property Item under: null
     property bool confetti: false
 
     // A banner that comes while another shows in its place moves just above or below it, and so does one that would
@@ -70,13 +71,14 @@ Overlay {
             readonly property bool isBox: true
 
             x: {
-                const middle = root.over ? Theme.placeOf(root.over).x - Theme.placeOf(root.surface).x + root.over.width / 2
-                                         : parent.width / 2
-                return Math.round(Math.max(Theme.gap, Math.min(parent.width - width - Theme.gap, middle - width / 2)))
+                const end = root.under ? Theme.placeOf(root.under).x - Theme.placeOf(root.surface).x + root.under.width
+                                       : (parent.width + width) / 2
+                return Math.round(Math.max(Theme.gap, Math.min(parent.width - Theme.gap, end) - width))
             }
             y: root.place
             width: Math.min(row.implicitWidth + 2 * Theme.wide, 900)
             height: row.implicitHeight + 2 * Theme.gap
+            onXChanged: root.restack()
             onHeightChanged: root.restack()
             radius: Theme.radius + 4
             color: Theme.mix(Theme.card, root.tone, 0.12)

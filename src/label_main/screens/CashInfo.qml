@@ -7,7 +7,7 @@ Item {
         icon: "account_balance_wallet"
         tone: Theme.money
         // Under the cash of the top bar, clear of its tabs.
-        over: Theme.cashFigure
+        under: Theme.cashFigure
         topMargin: Theme.cashFigure ? Theme.placeOf(Theme.cashFigure).y + Theme.cashFigure.height + Theme.tight : 6
 
         Figure { widget: ui.cash; tone: Theme.money }

@@ -74,7 +74,8 @@ Rectangle {
 
             Heading { widget: ui.cash; tone: text.startsWith("-") ? Theme.danger : Theme.money }
             Caption { widget: ui.wytwornia_rep; quiet: true; single: true }
-            Binding { target: Theme; property: "cashFigure"; value: cash; when: cash.visible }
+            Component.onCompleted: Theme.cashFigure = cash
+            Component.onDestruction: if (Theme.cashFigure === cash) Theme.cashFigure = null
         }
         Tappable {
             objectName: "golden gauge"
