@@ -39,6 +39,8 @@ void show_menu() {
   fakes::FakePlatform platform;
   app::Program program(platform.services, app::GameKind::kLabel);
   frontend::GameWindow window(program.scenes, {});
+  // In the order of the game's own start: the first frame lays the layouts out at the window's size.
+  window.resize(app::Options().width, app::Options().height);
   window.frame(0);
   show_first_frame(window);
 }
