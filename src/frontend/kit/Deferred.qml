@@ -8,15 +8,25 @@ Item {
 
     property Widget widget
     default property Component content
-    readonly property bool wanted: widget.shown
+    // A layout of its own to build instead of the content, given as `Qt.resolvedUrl("File.qml")`. Its file and the types
+    // it uses are not even read before it first shows, which an inline content's are, with the screen.
+    property url source
+    // When to build it: by default once the widget shows. A group that shows all along while its dialogs are hidden
+    // is better wanted when one of them shows.
+    property bool wanted: widget.shown
 
     function build() {
-        if (wanted)
-            loader.active = true
+        if (!wanted || loader.active)
+            return
+        if (content)
+            loader.sourceComponent = content
+        else
+            loader.source = source
+        loader.active = true
     }
 
     onWantedChanged: build()
     Component.onCompleted: build()
 
-    Loader { id: loader; active: false; sourceComponent: root.content }
+    Loader { id: loader; active: false }
 }

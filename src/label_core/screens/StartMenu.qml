@@ -9,13 +9,17 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
     }
 
-    Deferred { widget: ui.options.self; MenuOptions {} }
+    Deferred {
+        widget: ui.options.self
+        wanted: ui.options.Panel2.shown || ui.options.Panel.shown
+        source: Qt.resolvedUrl("MenuOptions.qml")
+    }
     // The campaigns fade out over the wizard.
-    Deferred { widget: ui.Panel.self; NewGameWizard {} }
-    Deferred { widget: ui.Campaigns; CampaignChoice {} }
-    Deferred { widget: ui.PersonalDetails.self; CeoPage {} }
+    Deferred { widget: ui.Panel.self; source: Qt.resolvedUrl("NewGameWizard.qml") }
+    Deferred { widget: ui.Campaigns; source: Qt.resolvedUrl("CampaignChoice.qml") }
+    Deferred { widget: ui.PersonalDetails.self; source: Qt.resolvedUrl("CeoPage.qml") }
     Slot { anchors.fill: parent; widget: ui.LoadObject }
-    Deferred { widget: ui.LoadingScreen; LoadingScreen {} }
+    Deferred { widget: ui.LoadingScreen; source: Qt.resolvedUrl("LoadingScreen.qml") }
 
     Deferred {
         widget: ui.HelpPanel
