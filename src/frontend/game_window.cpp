@@ -22,15 +22,23 @@ static void register_qml() {
 
 namespace frontend {
 
+LayoutEngine::LayoutEngine() {
+  [[maybe_unused]] static const bool kRegistered = (register_qml(), true);
+  qml_.setImportPathList(QStringList{"qrc:/qml"} + qml_.importPathList());
+  early_canvas_ = std::make_unique<QQmlComponent>(&qml_, canvas_url(), QQmlComponent::Asynchronous);
+  art::load_fonts();
+}
+
 GameWindow::GameWindow(engine::SceneLoader& scenes, WindowStyle style, QQuickRenderControl* render_control)
     : QQuickWindow(render_control), scenes_(scenes), bridge_(qml_, style.company ? "Company" : "Label") {
-  [[maybe_unused]] static const bool kRegistered = (register_qml(), true);
-  art::load_fonts();
-  qml_.setImportPathList(QStringList{"qrc:/qml"} + qml_.importPathList());
+  // The loader thread reads the first screen's layouts while the window's icon is painted here.
+  for (const engine::Controller* guest : scenes_.scene().root().guests()) {
+    if (guest->shown()) bridge_.preload(*guest);
+  }
   setTitle("Tunecrest");
   setIcon(QPixmap::fromImage(art::paint_sprite(style.company ? "app/company" : "app/label", {128, 128})));
 
-  QQmlComponent component(&qml_, QUrl("qrc:/qml/Tunecrest/Kit/GameCanvas.qml"));
+  QQmlComponent component(&qml_, canvas_url());
   canvas_.reset(qobject_cast<QQuickItem*>(component.createWithInitialProperties(
       {{"parent", QVariant::fromValue(contentItem())}, {"company", style.company}, {"animated", style.animated}})));
   if (!canvas_) throw std::runtime_error(component.errorString().toStdString());

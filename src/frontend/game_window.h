@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
 
@@ -17,8 +18,23 @@ struct WindowStyle {
   bool animated = true;  // false stills everything that runs on wall time
 };
 
+// The layouts' engine, which starts reading the canvas on its loader thread while the fonts are registered. It comes
+// before the window: a window that sees fonts registered drops all that its thread has loaded of them before its first
+// frame, and lays out every text again.
+class LayoutEngine {
+ protected:
+  LayoutEngine();
+
+  static QUrl canvas_url() { return QUrl("qrc:/qml/Tunecrest/Kit/GameCanvas.qml"); }
+
+  QQmlEngine qml_;
+
+ private:
+  std::unique_ptr<QQmlComponent> early_canvas_;
+};
+
 // Draws the running scene and passes input in. It does not keep time: its owner calls frame().
-class GameWindow final : public QQuickWindow {
+class GameWindow final : private LayoutEngine, public QQuickWindow {
  public:
   // With a render control, the window is never shown and is drawn only on demand.
   GameWindow(engine::SceneLoader& scenes, WindowStyle style, QQuickRenderControl* render_control = nullptr);
@@ -38,7 +54,6 @@ class GameWindow final : public QQuickWindow {
   void press_topmost_close_control();
 
   engine::SceneLoader& scenes_;
-  QQmlEngine qml_;
   Bridge bridge_;
   std::unique_ptr<QQuickItem> canvas_;
   std::unique_ptr<Slot> scene_slot_;

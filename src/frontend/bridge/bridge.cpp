@@ -16,12 +16,21 @@ WidgetProxy& Bridge::proxy(engine::Widget& widget) {
   return *static_cast<WidgetProxy*>(widget.observer());
 }
 
+QUrl Bridge::layout_url(const engine::Controller& controller) const {
+  return QUrl(QString("qrc:/qml/Tunecrest/%1/%2.qml").arg(layout_module_, controller.widget_name().c_str()));
+}
+
+void Bridge::preload(const engine::Controller& controller) {
+  if (controller.widget_name().empty()) return;
+  std::unique_ptr<QQmlComponent>& component = components_[controller.widget_name()];
+  if (!component)
+    component = std::make_unique<QQmlComponent>(&qml_, layout_url(controller), QQmlComponent::Asynchronous);
+}
+
 QQuickItem* Bridge::create_layout(engine::Controller& controller, QQuickItem& parent) {
   std::unique_ptr<QQmlComponent>& component = components_[controller.widget_name()];
-  if (!component) {
-    const QUrl url(QString("qrc:/qml/Tunecrest/%1/%2.qml").arg(layout_module_, controller.widget_name().c_str()));
-    component = std::make_unique<QQmlComponent>(&qml_, url);
-  }
+  // A layout that is still being read is waited for by asking for it again, without the loader thread.
+  if (!component || component->isLoading()) component = std::make_unique<QQmlComponent>(&qml_, layout_url(controller));
   if (!component->isReady()) {
     qWarning().noquote() << component->errorString();
     return nullptr;

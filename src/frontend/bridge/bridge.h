@@ -15,6 +15,7 @@
 class QQmlComponent;
 class QQmlEngine;
 class QQuickItem;
+class QUrl;
 
 namespace frontend {
 
@@ -28,6 +29,8 @@ class Bridge {
   QQmlEngine& qml() const { return qml_; }
   WidgetProxy& proxy(engine::Widget& widget);
 
+  // Starts reading the controller's layout on the loader thread, so that create_layout() later waits less for it.
+  void preload(const engine::Controller& controller);
   // Null, with a warning, when the layout is missing or faulty.
   QQuickItem* create_layout(engine::Controller& controller, QQuickItem& parent);
 
@@ -45,6 +48,8 @@ class Bridge {
     QPointer<QObject> owner;
     std::function<void()> run;
   };
+
+  QUrl layout_url(const engine::Controller& controller) const;
 
   QQmlEngine& qml_;
   QString layout_module_;
