@@ -9,6 +9,7 @@
 
 #include "frontend/art/fonts.h"
 #include "frontend/art/sprites.h"
+#include "frontend/bridge/painted_items.h"
 #include "frontend/bridge/slot.h"
 #include "frontend/item_search.h"
 
@@ -35,6 +36,7 @@ GameWindow::GameWindow(engine::SceneLoader& scenes, WindowStyle style, QQuickRen
   for (const engine::Controller* guest : scenes_.scene().root().guests()) {
     if (guest->shown()) bridge_.preload(*guest);
   }
+  paint_sprites_ahead_until_drawn(*this);
   setTitle("Tunecrest");
   setIcon(QPixmap::fromImage(art::paint_sprite(style.company ? "app/company" : "app/label", {128, 128})));
 

@@ -4,6 +4,9 @@
 
 #include <QHash>
 
+#include <future>
+#include <vector>
+
 namespace frontend::art {
 namespace {
 
@@ -118,6 +121,30 @@ TEST_F(Sprites, EveryPathTheGamesUsePaintsAPicture) {
     EXPECT_GT(count_pixels(image, [&](QRgb pixel) { return pixel != image.pixel(0, 0); }), 50);
     if (path.startsWith("cover", Qt::CaseInsensitive) || path.startsWith("Backgrounds")) {
       EXPECT_EQ(count_pixels(image, [](QRgb pixel) { return qAlpha(pixel) < 250; }), 0);
+    }
+  }
+}
+
+// The first screen's sprites are painted on worker threads, several at once, and must come out as on the main thread.
+TEST_F(Sprites, WorkerThreadsPaintTheSamePictures) {
+  const QStringList paths = paths_the_games_use();
+  std::vector<QImage> here;
+  for (const QString& path : paths) here.push_back(paint_sprite(path, {40, 30}));
+
+  constexpr qsizetype kWorkers = 4;
+  std::vector<std::future<std::vector<QImage>>> workers;
+  for (qsizetype worker = 0; worker < kWorkers; ++worker) {
+    workers.push_back(std::async(std::launch::async, [&paths, worker] {
+      std::vector<QImage> painted;
+      for (qsizetype i = worker; i < paths.size(); i += kWorkers) painted.push_back(paint_sprite(paths[i], {40, 30}));
+      return painted;
+    }));
+  }
+  for (qsizetype worker = 0; worker < kWorkers; ++worker) {
+    const std::vector<QImage> painted = workers[worker].get();
+    for (std::size_t i = 0; i < painted.size(); ++i) {
+      const qsizetype index = worker + static_cast<qsizetype>(i) * kWorkers;
+      EXPECT_EQ(painted[i], here[index]) << paths[index].toStdString();
     }
   }
 }

@@ -3,8 +3,17 @@
 #include <QCache>
 #include <QPainter>
 #include <QPainterPath>
+#include <QQuickWindow>
+#include <QThreadPool>
 
+#include <deque>
+#include <future>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <span>
+#include <utility>
 
 #include "frontend/art/sprites.h"
 
@@ -21,13 +30,97 @@ void multiply(QImage& image, const QColor& tint) {
   }
 }
 
+QString key_of(const QString& path, QSize size) {
+  return QString("%1 %2 %3").arg(path).arg(size.width()).arg(size.height());
+}
+
+// Paints sprites on a few threads of the global pool, where Qt fills shapes without splitting them over further
+// threads. The main thread takes a picture when it needs it, and paints it itself if no worker has started on it.
+class PaintingAhead {
+ public:
+  bool open() const { return open_; }
+  void set_open(bool open) {
+    const std::scoped_lock lock(mutex_);
+    open_ = open;
+    if (open) return;
+    // Pictures that nobody took were asked for by sizes that changed again while the layouts were placed.
+    queue_.clear();
+    pictures_.clear();
+  }
+
+  void prepare(const QString& path, QSize size) {
+    const QString key = key_of(path, size);
+    const std::scoped_lock lock(mutex_);
+    if (!open_ || pictures_.contains(key)) return;
+    auto picture = std::make_shared<Picture>();
+    picture->task = std::packaged_task<QImage()>([path, size] { return art::paint_sprite(path, size); });
+    picture->result = picture->task.get_future().share();
+    pictures_.emplace(key, picture);
+    queue_.push_back(std::move(picture));
+    if (workers_ < kWorkers) {
+      ++workers_;
+      QThreadPool::globalInstance()->start([this] { work(); });
+    }
+  }
+
+  std::optional<QImage> take(const QString& key) {
+    std::unique_lock lock(mutex_);
+    const auto found = pictures_.find(key);
+    if (found == pictures_.end()) return std::nullopt;
+    const std::shared_ptr<Picture> picture = found->second;
+    pictures_.erase(found);
+    if (std::exchange(picture->started, true)) {
+      lock.unlock();
+      return picture->result.get();
+    }
+    lock.unlock();
+    picture->task();
+    return picture->result.get();
+  }
+
+ private:
+  struct Picture {
+    std::packaged_task<QImage()> task;
+    std::shared_future<QImage> result;
+    bool started = false;
+  };
+
+  static constexpr int kWorkers = 4;
+
+  void work() {
+    std::unique_lock lock(mutex_);
+    while (!queue_.empty()) {
+      const std::shared_ptr<Picture> picture = std::move(queue_.front());
+      queue_.pop_front();
+      if (std::exchange(picture->started, true)) continue;
+      lock.unlock();
+      picture->task();
+      lock.lock();
+    }
+    --workers_;
+  }
+
+  std::mutex mutex_;
+  bool open_ = false;
+  int workers_ = 0;
+  std::deque<std::shared_ptr<Picture>> queue_;
+  std::map<QString, std::shared_ptr<Picture>> pictures_;
+};
+
+// Never destroyed, since a worker may still be painting when the program ends.
+PaintingAhead& painting_ahead() {
+  static auto* const ahead = new PaintingAhead;
+  return *ahead;
+}
+
 // Scrolling lists and counting dials ask for the same few pictures again and again.
 QImage cached_sprite(const QString& path, QSize size) {
   constexpr qsizetype kCacheBytes = 12'000'000;
   thread_local QCache<QString, QImage> cache(kCacheBytes);
-  const QString key = QString("%1 %2 %3").arg(path).arg(size.width()).arg(size.height());
+  const QString key = key_of(path, size);
   if (const QImage* known = cache.object(key)) return *known;
-  QImage image = art::paint_sprite(path, size);
+  QImage image = painting_ahead().take(key).value_or(QImage());
+  if (image.isNull()) image = art::paint_sprite(path, size);
   cache.insert(key, new QImage(image), image.sizeInBytes());
   return image;
 }
@@ -49,6 +142,28 @@ void SharpItem::repaint() {
   update();
 }
 
+SpriteItem::SpriteItem(QQuickItem* parent) : SharpItem(parent) {
+  connect(this, &SpriteItem::changed, this, &SpriteItem::paint_ahead);
+}
+
+void SpriteItem::geometryChange(const QRectF& now, const QRectF& before) {
+  SharpItem::geometryChange(now, before);
+  if (now.size() != before.size()) paint_ahead();
+}
+
+void SpriteItem::paint_ahead() const {
+  if (!painting_ahead().open() || source_.isEmpty() || width() <= 0 || height() <= 0 || !art::has_sprite(source_))
+    return;
+  painting_ahead().prepare(source_, pixels(target().size()));
+}
+
+QRectF SpriteItem::target() const {
+  QRectF target({}, QSizeF(aspect_, 1).scaled(size(), crop_ ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio));
+  target.moveCenter(boundingRect().center());
+  if (align_left_) target.moveLeft(0);
+  return target;
+}
+
 void SpriteItem::set_source(const QString& source) {
   if (source_ == source) return;
   source_ = source;
@@ -56,15 +171,13 @@ void SpriteItem::set_source(const QString& source) {
   if (!known && !source.isEmpty()) qWarning("There is no sprite \"%s\"", qUtf8Printable(source));
   aspect_ = known ? art::sprite_aspect(source) : 1;
   emit sourceChanged();
+  paint_ahead();
   update();
 }
 
 void SpriteItem::paint(QPainter* painter) {
   if (source_.isEmpty()) return;
-  QRectF target({}, QSizeF(aspect_, 1).scaled(size(), crop_ ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio));
-  target.moveCenter(boundingRect().center());
-  if (align_left_) target.moveLeft(0);
-
+  const QRectF target = this->target();
   QImage image = cached_sprite(source_, pixels(target.size()));
   if (image.isNull()) return;
   if (tint_ != Qt::white) multiply(image, tint_);
@@ -91,6 +204,17 @@ void RingItem::paint(QPainter* painter) {
   if (fraction_ <= 0) return;
   painter->setPen(QPen(color_, thickness_, Qt::SolidLine, Qt::RoundCap));
   painter->drawArc(circle, qRound((0.25 - start_turn_) * kTurn), -qRound(fraction_ * kTurn));
+}
+
+void paint_sprites_ahead_until_drawn(QQuickWindow& window) {
+  painting_ahead().set_open(true);
+  // Also closed if the window goes before it has drawn anything.
+  auto* const first_frame = new QObject(&window);
+  QObject::connect(first_frame, &QObject::destroyed, [] { painting_ahead().set_open(false); });
+  QObject::connect(&window, &QQuickWindow::afterRendering, first_frame, [first_frame] {
+    painting_ahead().set_open(false);
+    first_frame->deleteLater();
+  });
 }
 
 }  // namespace frontend

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QQuickPaintedItem>
 
+class QQuickWindow;
+
 namespace frontend {
 
 // Painted at the size it has on screen, so it is sharp however the canvas is scaled.
@@ -40,7 +42,7 @@ class SpriteItem : public frontend::SharpItem {
   Q_PROPERTY(bool alignLeft MEMBER align_left_ NOTIFY changed)
 
  public:
-  using SharpItem::SharpItem;
+  explicit SpriteItem(QQuickItem* parent = nullptr);
 
   QString source() const { return source_; }
   void set_source(const QString& source);
@@ -51,7 +53,13 @@ class SpriteItem : public frontend::SharpItem {
  signals:
   void sourceChanged();
 
+ protected:
+  void geometryChange(const QRectF& now, const QRectF& before) override;
+
  private:
+  QRectF target() const;  // where the picture lies in the item
+  void paint_ahead() const;
+
   QString source_;
   double aspect_ = 1;
   QColor tint_ = Qt::white;
@@ -83,5 +91,10 @@ class RingItem : public frontend::SharpItem {
   QColor color_;
   QColor track_color_;
 };
+
+// Until the window has drawn its first frame, the sprites that items are given are painted ahead on worker threads as
+// soon as their size is known: the first screen has many, and nothing else needs the cores yet. Later screens paint
+// theirs on the main thread, since each worker would keep fonts of its own.
+void paint_sprites_ahead_until_drawn(QQuickWindow& window);
 
 }  // namespace frontend
