@@ -53,6 +53,8 @@ GameWindow::~GameWindow() {
 }
 
 void GameWindow::frame(double seconds) {
+  // A window that is drawn only on demand may never draw, and once time runs the first screen has been laid out.
+  if (seconds > 0) stop_painting_sprites_ahead();
   scenes_.frame(seconds);
   sync();
 }

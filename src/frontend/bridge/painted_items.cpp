@@ -210,11 +210,15 @@ void paint_sprites_ahead_until_drawn(QQuickWindow& window) {
   painting_ahead().set_open(true);
   // Also closed if the window goes before it has drawn anything.
   auto* const first_frame = new QObject(&window);
-  QObject::connect(first_frame, &QObject::destroyed, [] { painting_ahead().set_open(false); });
+  QObject::connect(first_frame, &QObject::destroyed, &stop_painting_sprites_ahead);
   QObject::connect(&window, &QQuickWindow::afterRendering, first_frame, [first_frame] {
-    painting_ahead().set_open(false);
+    stop_painting_sprites_ahead();
     first_frame->deleteLater();
   });
+}
+
+void stop_painting_sprites_ahead() {
+  if (painting_ahead().open()) painting_ahead().set_open(false);
 }
 
 }  // namespace frontend

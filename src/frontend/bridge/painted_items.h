@@ -92,9 +92,10 @@ class RingItem : public frontend::SharpItem {
   QColor track_color_;
 };
 
-// Until the window has drawn its first frame, the sprites that items are given are painted ahead on worker threads as
-// soon as their size is known: the first screen has many, and nothing else needs the cores yet. Later screens paint
-// theirs on the main thread, since each worker would keep fonts of its own.
+// Until the window has drawn its first frame, or stop_painting_sprites_ahead() is called, the sprites that items are
+// given are painted ahead on worker threads as soon as their size is known: the first screen has many, and nothing else
+// needs the cores yet. Later screens paint theirs on the main thread, since each worker would keep fonts of its own.
 void paint_sprites_ahead_until_drawn(QQuickWindow& window);
+void stop_painting_sprites_ahead();
 
 }  // namespace frontend
