@@ -6,6 +6,7 @@
 #include <QQuickWindow>
 #include <QThreadPool>
 
+#include <algorithm>
 #include <deque>
 #include <future>
 #include <map>
@@ -57,9 +58,11 @@ class PaintingAhead {
     picture->result = picture->task.get_future().share();
     pictures_.emplace(key, picture);
     queue_.push_back(std::move(picture));
-    if (workers_ < kWorkers) {
+    // One thread of the pool is left to Qt, whose own fills on the main thread wait for it.
+    QThreadPool* const pool = QThreadPool::globalInstance();
+    if (workers_ < std::clamp(pool->maxThreadCount() - 1, 1, kMostWorkers)) {
       ++workers_;
-      QThreadPool::globalInstance()->start([this] { work(); });
+      pool->start([this] { work(); });
     }
   }
 
@@ -85,7 +88,7 @@ class PaintingAhead {
     bool started = false;
   };
 
-  static constexpr int kWorkers = 4;
+  static constexpr int kMostWorkers = 4;
 
   void work() {
     std::unique_lock lock(mutex_);
