@@ -23,19 +23,38 @@ static void register_qml() {
 
 namespace frontend {
 
-LayoutEngine::LayoutEngine() {
+namespace {
+
+QString layout_module(const WindowStyle& style) { return style.company ? "Company" : "Label"; }
+
+// The layouts of the screens that the scene shows first.
+std::vector<QUrl> first_layouts(engine::SceneLoader& scenes, const WindowStyle& style) {
+  std::vector<QUrl> layouts;
+  for (const engine::Controller* guest : scenes.scene().root().guests()) {
+    if (guest->shown() && !guest->widget_name().empty()) {
+      layouts.push_back(Bridge::layout_url(layout_module(style), *guest));
+    }
+  }
+  return layouts;
+}
+
+}  // namespace
+
+LayoutEngine::LayoutEngine(const std::vector<QUrl>& first_layouts) {
   [[maybe_unused]] static const bool kRegistered = (register_qml(), true);
   qml_.setImportPathList(QStringList{"qrc:/qml"} + qml_.importPathList());
-  early_canvas_ = std::make_unique<QQmlComponent>(&qml_, canvas_url(), QQmlComponent::Asynchronous);
+  read_early_.push_back(std::make_unique<QQmlComponent>(&qml_, canvas_url(), QQmlComponent::Asynchronous));
+  for (const QUrl& layout : first_layouts) {
+    read_early_.push_back(std::make_unique<QQmlComponent>(&qml_, layout, QQmlComponent::Asynchronous));
+  }
   art::load_fonts();
 }
 
 GameWindow::GameWindow(engine::SceneLoader& scenes, WindowStyle style, QQuickRenderControl* render_control)
-    : QQuickWindow(render_control), scenes_(scenes), bridge_(qml_, style.company ? "Company" : "Label") {
-  // The loader thread reads the first screen's layouts while the window's icon is painted here.
-  for (const engine::Controller* guest : scenes_.scene().root().guests()) {
-    if (guest->shown()) bridge_.preload(*guest);
-  }
+    : LayoutEngine(first_layouts(scenes, style)),
+      QQuickWindow(render_control),
+      scenes_(scenes),
+      bridge_(qml_, layout_module(style)) {
   paint_sprites_ahead_until_drawn(*this);
   setTitle("Tunecrest");
   setIcon(QPixmap::fromImage(art::paint_sprite(style.company ? "app/company" : "app/label", {128, 128})));

@@ -5,6 +5,7 @@
 #include <QQuickWindow>
 
 #include <memory>
+#include <vector>
 
 #include "engine/scene.h"
 #include "frontend/bridge/bridge.h"
@@ -18,19 +19,19 @@ struct WindowStyle {
   bool animated = true;  // false stills everything that runs on wall time
 };
 
-// The layouts' engine, which starts reading the canvas on its loader thread while the fonts are registered. It comes
-// before the window: a window that sees fonts registered drops all that its thread has loaded of them before its first
-// frame, and lays out every text again.
+// The layouts' engine, which starts reading the canvas and the first layouts on its loader thread while the fonts are
+// registered. It comes before the window: a window that sees fonts registered drops all that its thread has loaded of
+// them before its first frame, and lays out every text again.
 class LayoutEngine {
  protected:
-  LayoutEngine();
+  explicit LayoutEngine(const std::vector<QUrl>& first_layouts);
 
   static QUrl canvas_url() { return QUrl("qrc:/qml/Tunecrest/Kit/GameCanvas.qml"); }
 
   QQmlEngine qml_;
 
  private:
-  std::unique_ptr<QQmlComponent> early_canvas_;
+  std::vector<std::unique_ptr<QQmlComponent>> read_early_;
 };
 
 // Draws the running scene and passes input in. It does not keep time: its owner calls frame().

@@ -16,21 +16,13 @@ WidgetProxy& Bridge::proxy(engine::Widget& widget) {
   return *static_cast<WidgetProxy*>(widget.observer());
 }
 
-QUrl Bridge::layout_url(const engine::Controller& controller) const {
-  return QUrl(QString("qrc:/qml/Tunecrest/%1/%2.qml").arg(layout_module_, controller.widget_name().c_str()));
-}
-
-void Bridge::preload(const engine::Controller& controller) {
-  if (controller.widget_name().empty()) return;
-  std::unique_ptr<QQmlComponent>& component = components_[controller.widget_name()];
-  if (!component)
-    component = std::make_unique<QQmlComponent>(&qml_, layout_url(controller), QQmlComponent::Asynchronous);
+QUrl Bridge::layout_url(const QString& layout_module, const engine::Controller& controller) {
+  return QUrl(QString("qrc:/qml/Tunecrest/%1/%2.qml").arg(layout_module, controller.widget_name().c_str()));
 }
 
 QQuickItem* Bridge::create_layout(engine::Controller& controller, QQuickItem& parent) {
   std::unique_ptr<QQmlComponent>& component = components_[controller.widget_name()];
-  // A layout that is still being read is waited for by asking for it again, without the loader thread.
-  if (!component || component->isLoading()) component = std::make_unique<QQmlComponent>(&qml_, layout_url(controller));
+  if (!component) component = std::make_unique<QQmlComponent>(&qml_, layout_url(layout_module_, controller));
   if (!component->isReady()) {
     qWarning().noquote() << component->errorString();
     return nullptr;

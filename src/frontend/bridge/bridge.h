@@ -29,8 +29,8 @@ class Bridge {
   QQmlEngine& qml() const { return qml_; }
   WidgetProxy& proxy(engine::Widget& widget);
 
-  // Starts reading the controller's layout on the loader thread, so that create_layout() later waits less for it.
-  void preload(const engine::Controller& controller);
+  // Where the controller's layout lies, in the folder of the running game's layouts.
+  static QUrl layout_url(const QString& layout_module, const engine::Controller& controller);
   // Null, with a warning, when the layout is missing or faulty.
   QQuickItem* create_layout(engine::Controller& controller, QQuickItem& parent);
 
@@ -48,8 +48,6 @@ class Bridge {
     QPointer<QObject> owner;
     std::function<void()> run;
   };
-
-  QUrl layout_url(const engine::Controller& controller) const;
 
   QQmlEngine& qml_;
   QString layout_module_;
