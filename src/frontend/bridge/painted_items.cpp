@@ -7,6 +7,7 @@
 #include <QThreadPool>
 
 #include <algorithm>
+#include <atomic>
 #include <deque>
 #include <future>
 #include <map>
@@ -39,7 +40,8 @@ QString key_of(const QString& path, QSize size) {
 // threads. The main thread takes a picture when it needs it, and paints it itself if no worker has started on it.
 class PaintingAhead {
  public:
-  bool open() const { return open_; }
+  // Read without the lock by items asking whether to paint ahead at all.
+  bool open() const { return open_.load(std::memory_order_relaxed); }
   void set_open(bool open) {
     const std::scoped_lock lock(mutex_);
     open_ = open;
@@ -104,7 +106,7 @@ class PaintingAhead {
   }
 
   std::mutex mutex_;
-  bool open_ = false;
+  std::atomic<bool> open_ = false;
   int workers_ = 0;
   std::deque<std::shared_ptr<Picture>> queue_;
   std::map<QString, std::shared_ptr<Picture>> pictures_;
