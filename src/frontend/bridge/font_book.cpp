@@ -1,5 +1,7 @@
 #include "frontend/bridge/font_book.h"
 
+#include "frontend/art/lettering.h"
+
 namespace frontend {
 
 QFont FontBook::display(const QString& path, int pixel_size) {
@@ -7,6 +9,13 @@ QFont FontBook::display(const QString& path, int pixel_size) {
   if (!known && !path.isEmpty()) qWarning("There is no font \"%s\"", qUtf8Printable(path));
   QFont font = known.value_or(QFont(heading(), -1, QFont::Bold));
   font.setPixelSize(std::max(pixel_size, 1));
+  return font;
+}
+
+QFont FontBook::fitted(const QString& path, int largest, const QString& words, qreal width, qreal height) {
+  constexpr int kSmallest = 4;
+  QFont font = display(path, largest);
+  font.setPixelSize(art::fitted_pixel_size(font, words, {width, height}, font.pixelSize(), kSmallest));
   return font;
 }
 

@@ -24,6 +24,8 @@ class FontBook : public QObject {
 
   // The font behind a resource path; the heading font for an empty one.
   Q_INVOKABLE static QFont display(const QString& path, int pixel_size);
+  // That font at the largest size up to `largest` at which the words, wrapped, fit the box.
+  Q_INVOKABLE static QFont fitted(const QString& path, int largest, const QString& words, qreal width, qreal height);
 };
 
 }  // namespace frontend
