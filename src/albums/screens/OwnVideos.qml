@@ -23,9 +23,10 @@ Item {
         Cover {
             widget: card.modelData.background
             size: 160
-            // As wide as the layout will make it, so that its lettering is fitted once and not again when laid out.
-            implicitWidth: card.Layout.preferredWidth - 2 * card.padding
-            Layout.fillWidth: true
+            // As wide as the card will be once laid out, and no wider or narrower meanwhile, so that its lettering is
+            // fitted once and not again for each width that the card passes through.
+            Layout.fillWidth: false
+            Layout.preferredWidth: card.Layout.preferredWidth - 2 * card.padding
 
             Rectangle { anchors.fill: parent; radius: parent.radius; color: Theme.faded(Theme.ink, 0.3) }
             CoverText { widget: card.modelData.artist; x: 12; y: 10; width: parent.width - 72; height: 32; size: 22 }
