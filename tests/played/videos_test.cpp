@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "driver/player.h"
@@ -105,6 +106,23 @@ TEST(Videos, ALabelNewToLevelThreeSeesOnlyThisYearsNominees) {
   player.escape_to("VideoAwardsOFF");
   player.expect("VIDEO OF THE YEAR");
   EXPECT_EQ(game.month.VideoAwardsList.size(), 10U);
+}
+
+// The cards below the first rows are lettered only when they come into view.
+TEST(Videos, TheLastOfTwelveCardsIsLetteredWhenScrolledTo) {
+  Player player;
+  player.stage("hit-label");
+  std::vector<VideoPtr>& videos = player.label().label().Video;
+  for (int encore = 1; videos.size() < 12; ++encore) {
+    auto video = std::make_shared<Video>(*videos.front());
+    video->track = std::make_shared<Track>(*video->track);
+    video->track->name = "Encore " + std::to_string(encore);
+    videos.push_back(video);
+  }
+  player.play("tap \"SALES\"\n tap \"VIDEOS\"\n wait 1");
+  EXPECT_THAT(player.texts(), testing::Not(testing::Contains("Encore 7")));
+  player.reach("open_video[11]");
+  EXPECT_THAT(player.texts(), testing::Contains("Encore 7"));
 }
 
 }  // namespace

@@ -10,6 +10,13 @@ Item {
 
         required property int index
         required property var modelData
+        // Lettered once the grid has placed the card in view, or when the player scrolls to it. A card that the
+        // grid has not placed yet stands at the top.
+        readonly property bool near: (y > 0 || index < grid.columns) && y < scroller.contentY + scroller.height
+        property bool lettered: false
+
+        onNearChanged: lettered = lettered || near
+        Component.onCompleted: lettered = near
 
         widget: modelData.self
         handler: ui.open_video
@@ -19,6 +26,8 @@ Item {
         Layout.fillWidth: false
         Layout.fillHeight: true
         Layout.preferredWidth: Math.floor((root.width - 10 - 2 * Theme.tight) / 3)
+        // So that the grid's first placing already has the headings wrapped, and the rows their final heights.
+        implicitWidth: Layout.preferredWidth
 
         Cover {
             widget: card.modelData.background
@@ -29,9 +38,9 @@ Item {
             Layout.preferredWidth: card.Layout.preferredWidth - 2 * card.padding
 
             Rectangle { anchors.fill: parent; radius: parent.radius; color: Theme.faded(Theme.ink, 0.3) }
-            CoverText { widget: card.modelData.artist; x: 12; y: 10; width: parent.width - 72; height: 32; size: 22 }
+            CoverText { widget: card.lettered ? card.modelData.artist : null; x: 12; y: 10; width: parent.width - 72; height: 32; size: 22 }
             CoverText {
-                widget: card.modelData.title
+                widget: card.lettered ? card.modelData.title : null
                 x: 12
                 y: parent.height - height - 10
                 width: parent.width - 24
@@ -50,10 +59,14 @@ Item {
     }
 
     Scroller {
+        id: scroller
+
         anchors.fill: parent
         scrollbar: ui.VideoScrool
 
         GridLayout {
+            id: grid
+
             columns: 3
             rowSpacing: Theme.tight
             columnSpacing: Theme.tight
