@@ -24,33 +24,37 @@ Item {
         ActionButton { text: "STREAMING"; icon: "graphic_eq"; iconColor: Theme.money; handler: ui.open_streaming }
     }
 
-    Dialog {
+    Deferred {
         widget: ui.pop_artist
-        preferredWidth: 960
-        preferredHeight: 130 + 128 * Math.max(2, Math.min(4, ui.list.maximum))
-        title: ui.genre.text + " ALBUMS ON SALE"
-        icon: "storefront"
-        closeHandler: ui.PANEL_OFF
 
-        RowList {
-            widget: ui.list
-            emptyIcon: "album"
-            emptyText: "You have no album of this genre on sale."
+        Dialog {
+            widget: ui.pop_artist
+            preferredWidth: 960
+            preferredHeight: 130 + 128 * Math.max(2, Math.min(4, ui.list.maximum))
+            title: ui.genre.text + " ALBUMS ON SALE"
+            icon: "storefront"
+            closeHandler: ui.PANEL_OFF
 
-            ListRow {
-                handler: null
-                sunken: true
-                padding: Theme.tight
+            RowList {
+                widget: ui.list
+                emptyIcon: "album"
+                emptyText: "You have no album of this genre on sale."
 
-                AlbumCover { cover: cell.cover; size: 104 }
-                Stack {
-                    spacing: Theme.tight
+                ListRow {
+                    handler: null
+                    sunken: true
+                    padding: Theme.tight
 
-                    Heading { widget: cell.heading; size: Theme.lead }
-                    Stars { widget: cell.star; size: 24 }
+                    AlbumCover { cover: cell.cover; size: 104 }
+                    Stack {
+                        spacing: Theme.tight
+
+                        Heading { widget: cell.heading; size: Theme.lead }
+                        Stars { widget: cell.star; size: 24 }
+                    }
+                    Badge { widget: cell.studio_marker; icon: "mic"; tone: Theme.violet; size: 44 }
+                    Stat { widget: cell.sales; caption: "LAST ROUND"; tone: Theme.money; Layout.fillWidth: false; Layout.preferredWidth: 140 }
                 }
-                Badge { widget: cell.studio_marker; icon: "mic"; tone: Theme.violet; size: 44 }
-                Stat { widget: cell.sales; caption: "LAST ROUND"; tone: Theme.money; Layout.fillWidth: false; Layout.preferredWidth: 140 }
             }
         }
     }
