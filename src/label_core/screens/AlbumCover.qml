@@ -42,20 +42,23 @@ Cover {
         size: (root.thumbnail ? 18 : 14) * root.unit
         verticalAlignment: Text.AlignBottom
     }
-    Item {
+    // The small print is left out of a thumbnail altogether, so that its lettering is neither fitted nor laid out.
+    Loader {
         anchors.fill: parent
-        visible: !root.thumbnail
+        active: !root.thumbnail
 
-        Picture { widget: root.cover.cover_genre; x: 84 * root.unit; y: 5 * root.unit; size: 11 * root.unit }
-        Picture { widget: root.cover.cover_logo; x: 6 * root.unit; y: 88 * root.unit; size: 8 * root.unit }
-        CoverText {
-            widget: root.cover.cover_label
-            x: 16 * root.unit
-            y: 88 * root.unit
-            width: 78 * root.unit
-            height: 8 * root.unit
-            size: 4.2 * root.unit
-            verticalAlignment: Text.AlignVCenter
+        sourceComponent: Item {
+            Picture { widget: root.cover.cover_genre; x: 84 * root.unit; y: 5 * root.unit; size: 11 * root.unit }
+            Picture { widget: root.cover.cover_logo; x: 6 * root.unit; y: 88 * root.unit; size: 8 * root.unit }
+            CoverText {
+                widget: root.cover.cover_label
+                x: 16 * root.unit
+                y: 88 * root.unit
+                width: 78 * root.unit
+                height: 8 * root.unit
+                size: 4.2 * root.unit
+                verticalAlignment: Text.AlignVCenter
+            }
         }
     }
 }
