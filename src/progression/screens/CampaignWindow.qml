@@ -25,64 +25,68 @@ Item {
         Caption { widget: facts.date; quiet: true; centered: true }
         Line {
             Caption {
-                text: `${facts.caption}: ${facts.gauge.value}`; size: Theme.small; bold: true
+                text: `${facts.caption}: ${facts.gauge.value}`; size: Theme.small; bold: true; single: true
                 Layout.fillWidth: false
             }
             Bar { widget: facts.gauge; tone: Theme.gold }
         }
     }
 
-    Dialog {
+    Deferred {
         widget: ui.NewCampaignObj
-        title: "NEW CAMPAIGN"
-        icon: "campaign"
-        tone: Theme.orange
-        closeHandler: ui.NewCampaignClose
-        preferredWidth: 1240
 
-        Line {
-            Half {
-                Stepper {
-                    backHandler: ui.BackAlbum
-                    nextHandler: ui.NextAlbum
-                    Layout.preferredHeight: 270
+        Dialog {
+            widget: ui.NewCampaignObj
+            title: "NEW CAMPAIGN"
+            icon: "campaign"
+            tone: Theme.orange
+            closeHandler: ui.NewCampaignClose
+            preferredWidth: 1240
 
-                    AlbumCover { cover: ui.cover; size: 270; Layout.alignment: Qt.AlignHCenter }
+            Line {
+                Half {
+                    Stepper {
+                        backHandler: ui.BackAlbum
+                        nextHandler: ui.NextAlbum
+                        Layout.preferredHeight: 270
+
+                        AlbumCover { cover: ui.cover; size: 270; Layout.alignment: Qt.AlignHCenter }
+                    }
+                    Facts {
+                        title: ui.AlbumFullTitle; date: ui.AlbumReleaseDate
+                        gauge: ui.AlbumPopularity; caption: "POPULARITY"
+                    }
+                    Line {
+                        spacing: Theme.tight
+
+                        IconButton { icon: "info"; handler: ui.AlbumInfo }
+                        ActionButton {
+                            widget: ui.PublishAlbumCost; icon: "album"; primary: true; handler: ui.NewCampaignStartAlbum
+                            Layout.fillWidth: true
+                        }
+                    }
                 }
-                Facts {
-                    title: ui.AlbumFullTitle; date: ui.AlbumReleaseDate
-                    gauge: ui.AlbumPopularity; caption: "POPULARITY"
-                }
-                Line {
-                    spacing: Theme.tight
+                Half {
+                    visible: !ui.VideoZaslona.shown
 
-                    IconButton { icon: "info"; handler: ui.AlbumInfo }
+                    Stepper {
+                        backHandler: ui.BackVideo
+                        nextHandler: ui.NextVideo
+                        Layout.preferredHeight: 270
+
+                        VideoStill { still: ui.VideoPlayer; size: 220; Layout.alignment: Qt.AlignHCenter }
+                    }
+                    Facts { title: ui.VideoFullTitle; date: ui.VideoReleaseDate; gauge: ui.VideoRating; caption: "RATING" }
                     ActionButton {
-                        widget: ui.PublishAlbumCost; icon: "album"; primary: true; handler: ui.NewCampaignStartAlbum
+                        widget: ui.PublishVideoCost; icon: "movie"; primary: true; handler: ui.NewCampaignStartVideo
                         Layout.fillWidth: true
                     }
                 }
-            }
-            Half {
-                visible: !ui.VideoZaslona.shown
+                Half {
+                    widget: ui.VideoZaslona
 
-                Stepper {
-                    backHandler: ui.BackVideo
-                    nextHandler: ui.NextVideo
-                    Layout.preferredHeight: 270
-
-                    VideoStill { still: ui.VideoPlayer; size: 220; Layout.alignment: Qt.AlignHCenter }
+                    EmptyNote { icon: "movie"; text: "Release a music video to promote it here."; Layout.fillHeight: false }
                 }
-                Facts { title: ui.VideoFullTitle; date: ui.VideoReleaseDate; gauge: ui.VideoRating; caption: "RATING" }
-                ActionButton {
-                    widget: ui.PublishVideoCost; icon: "movie"; primary: true; handler: ui.NewCampaignStartVideo
-                    Layout.fillWidth: true
-                }
-            }
-            Half {
-                widget: ui.VideoZaslona
-
-                EmptyNote { icon: "movie"; text: "Release a music video to promote it here."; Layout.fillHeight: false }
             }
         }
     }
