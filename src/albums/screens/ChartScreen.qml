@@ -77,7 +77,21 @@ Dialog {
                 spacing: 4
 
                 Caption { widget: ui.HeadTextSold; quiet: true; horizontalAlignment: Text.AlignRight; rightPadding: 22 }
-                Scroller { scrollbar: ui.scrool; spacing: 6; Repeater { model: ui.rows; ChartRow {} } }
+                // Thirty places, of which a few show: a place is built when it scrolls into sight.
+                ListView {
+                    id: places
+
+                    clip: true
+                    spacing: 6
+                    cacheBuffer: 0
+                    boundsBehavior: Flickable.StopAtBounds
+                    model: ui.rows
+                    delegate: ChartRow { width: places.width - 10 }
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+
+                    ScrollMark { area: places; widget: ui.scrool }
+                }
             }
             Pane {
                 widget: ui.NotAvaiable
