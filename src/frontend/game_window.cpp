@@ -73,7 +73,11 @@ GameWindow::~GameWindow() {
 
 void GameWindow::frame(double seconds) {
   // A window that is drawn only on demand may never draw, and once time runs the first screen has been laid out.
-  if (seconds > 0) stop_painting_sprites_ahead();
+  if (seconds > 0 && !running_) {
+    running_ = true;
+    stop_painting_sprites_ahead();
+    canvas_->setProperty("running", true);
+  }
   scenes_.frame(seconds);
   sync();
 }

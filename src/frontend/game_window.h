@@ -57,6 +57,7 @@ class GameWindow final : private LayoutEngine, public QQuickWindow {
   engine::SceneLoader& scenes_;
   Bridge bridge_;
   std::unique_ptr<QQuickItem> canvas_;
+  bool running_ = false;  // whether frame() has been given time
   std::unique_ptr<Slot> scene_slot_;
   int shown_load_ = -1;
 };

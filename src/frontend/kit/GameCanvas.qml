@@ -6,6 +6,7 @@ Rectangle {
 
     required property bool company
     required property bool animated
+    property bool running: false
     readonly property Item stage: stage
     readonly property real zoom: Math.max(0.1, Math.min(parent.width / 1280, parent.height / 720))
 
@@ -25,6 +26,7 @@ Rectangle {
 
     Binding { target: Theme; property: "company"; value: root.company }
     Binding { target: Theme; property: "animated"; value: root.animated }
+    Binding { target: Theme; property: "running"; value: root.running }
     Binding { target: Theme; property: "pixelRatio"; value: root.zoom * root.Screen.devicePixelRatio }
     Binding { target: Theme; property: "overlayLayer"; value: overlays }
     Binding { target: Theme; property: "overlayShelf"; value: root.shelf }

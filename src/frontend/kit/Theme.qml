@@ -7,6 +7,8 @@ QtObject {
     // Set by GameCanvas.
     property bool company: false
     property bool animated: true
+    // Whether the game's time has begun to run, which it does once the first screen has shown.
+    property bool running: false
     property real pixelRatio: 1
     property Item overlayLayer
     property Item overlayShelf

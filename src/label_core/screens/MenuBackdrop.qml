@@ -33,7 +33,10 @@ Item {
         columns: 6
         spacing: Theme.gap
         rotation: -12
-        opacity: 0.6
+        // Put up once the menu has shown, so that the menu answers sooner, and faded in.
+        opacity: Theme.running ? 0.6 : 0
+
+        Behavior on opacity { enabled: Theme.animated; NumberAnimation { duration: 400; easing.type: Easing.OutQuad } }
 
         Repeater {
             id: covers
@@ -56,7 +59,7 @@ Item {
 
                 Cover {
                     source: "covers/background/" + place.modelData
-                    size: root.uncovered(place.index) ? root.coverSize : 0
+                    size: Theme.running && root.uncovered(place.index) ? root.coverSize : 0
                 }
             }
         }
