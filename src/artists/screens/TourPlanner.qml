@@ -13,10 +13,11 @@ Dialog {
         Layout.fillWidth: true
         Layout.fillHeight: true
 
+        // The planner opens on its first page; the others are built when the player reaches them.
         TourAlbumPage { anchors.fill: parent }
-        TourBudgetPage { anchors.fill: parent }
-        TourRegionPage { anchors.fill: parent }
-        TourConcertPage { anchors.fill: parent }
+        Deferred { widget: ui.budget_step.self; fills: true; anchors.fill: parent; TourBudgetPage {} }
+        Deferred { widget: ui.region_step.self; fills: true; anchors.fill: parent; TourRegionPage {} }
+        Deferred { widget: ui.concert_step.self; fills: true; anchors.fill: parent; TourConcertPage {} }
     }
 
     Line {

@@ -14,6 +14,8 @@ Item {
     // When to build it: by default once the widget shows. A group that shows all along while its dialogs are hidden
     // is better wanted when one of them shows.
     property bool wanted: widget.shown
+    // Whether the content takes the size of this item, as a page does, rather than its own.
+    property bool fills: false
 
     function build() {
         if (!wanted || loader.active)
@@ -28,5 +30,5 @@ Item {
     onWantedChanged: build()
     Component.onCompleted: build()
 
-    Loader { id: loader; active: false }
+    Loader { id: loader; active: false; anchors.fill: root.fills ? root : undefined }
 }
