@@ -170,6 +170,15 @@ TEST(Tutorial, TheGuideCoversNothingThatItExplains) {
 
     press_next(player, 2);
     expect_clear(guide_card(player, "^A well-fitted studio"), places_of_text(player, "^BUY$"), "the card on BUY");
+
+    // On to the release from a tab that the guide has nothing to keep clear of, and over the released album to its
+    // PROMOTE.
+    press_next(player, 1);
+    player.tap("\"LABEL\"");
+    play_until_the_guide_returns(player);
+    press_next(player, 2);
+    expect_clear(guide_card(player, "^Use the promote button"), places_of_text(player, "^PROMOTE"),
+                 "the card on PROMOTE");
   }
 }
 

@@ -11,11 +11,15 @@ Item {
         actions: [
             ActionButton { text: "SUBMIT FOR AWARDS"; icon: "emoji_events"; widget: ui.AddAwardButton; handler: ui.AddAwardss },
             ActionButton {
+                id: promote
+
                 text: ui.promotecost.text; icon: "campaign"; primary: true
                 widget: ui.PromoteButton; handler: ui.PromoteAlbumMethod
             }
         ]
 
+        // The guide speaks of promoting the album while it shows.
+        Subject { item: promote }
         Line {
             spacing: Theme.wide
 
