@@ -12,7 +12,8 @@ Page {
             title: "RANKING FIRM"
             text: "Kto sprzedaje i zarabia najwięcej? Porównaj swoją firmę z konkurencją."
             tone: Theme.highlight
-            pictures: ["Loga/7", "Loga/15", "Loga/42"]
+            // Not the logos that the campaigns give the player, so that the podium does not seem to crown the player.
+            pictures: ["Loga/7", "Loga/11", "Loga/42"]
             handler: ui.company_ranking
         }
         Gateway {
