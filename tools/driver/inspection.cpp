@@ -2,10 +2,14 @@
 
 #include <fmt/core.h>
 
+#include <QDirIterator>
 #include <QFile>
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QTextDocumentFragment>
+
+#include <map>
+#include <utility>
 
 #include "driver/controls.h"
 #include "driver/script.h"
@@ -76,17 +80,41 @@ bool overlap(const QQuickItem& one, const QQuickItem& other) {
          shared.height() > kTolerance && frontend::visible_area(one).intersects(frontend::visible_area(other));
 }
 
+// The words of a layout file in the order they first appear, read once for all players: the layouts are built into the
+// program. Nothing for a word that names no file of the folder.
+const QStringList& words_in(const QString& folder, const QString& type) {
+  static const QRegularExpression kWord("\\w+");
+  static std::map<QString, QStringList> read;
+  const auto [known, is_new] = read.try_emplace(folder + type);
+  if (!is_new) return known->second;
+  QFile file(folder + type + ".qml");
+  if (!file.open(QFile::ReadOnly)) return known->second;
+  QSet<QString> seen;
+  for (const QRegularExpressionMatch& match : kWord.globalMatch(QString::fromUtf8(file.readAll()))) {
+    if (const QString word = match.captured(); !seen.contains(word)) {
+      seen.insert(word);
+      known->second.append(word);
+    }
+  }
+  return known->second;
+}
+
 // The words of a layout and of every component of its game that it uses.
 void gather_words(const QString& folder, const QString& type, QSet<QString>& words) {
-  static const QRegularExpression kWord("\\w+");
-  QFile file(folder + type + ".qml");
-  if (!file.open(QFile::ReadOnly)) return;
-  for (const QRegularExpressionMatch& match : kWord.globalMatch(QString::fromUtf8(file.readAll()))) {
-    const QString word = match.captured();
+  for (const QString& word : words_in(folder, type)) {
     if (words.contains(word)) continue;
     words.insert(word);
     if (word.front().isUpper()) gather_words(folder, word, words);
   }
+}
+
+const char* layout_folder(bool company) { return company ? ":/qml/Tunecrest/Company/" : ":/qml/Tunecrest/Label/"; }
+
+const QSet<QString>& words_of_layout(bool company, const QString& layout) {
+  static std::map<std::pair<bool, QString>, QSet<QString>> gathered;
+  const auto [known, is_new] = gathered.try_emplace({company, layout});
+  if (is_new) gather_words(layout_folder(company), layout, known->second);
+  return known->second;
 }
 
 void gather_unused(const engine::Group& group, const QSet<QString>& words, std::set<std::string>& unused) {
@@ -152,12 +180,19 @@ std::vector<std::string> find_layout_faults(QQuickItem& root) {
   return faults;
 }
 
+void read_layouts() {
+  static bool done = false;
+  if (std::exchange(done, true)) return;
+  for (const bool company : {false, true}) {
+    for (QDirIterator file(layout_folder(company), {"*.qml"}, QDir::Files); file.hasNext();) {
+      words_of_layout(company, file.nextFileInfo().completeBaseName());
+    }
+  }
+}
+
 std::set<std::string> find_unused_members(const engine::Controller& controller, bool company) {
-  QSet<QString> words;
-  gather_words(company ? ":/qml/Tunecrest/Company/" : ":/qml/Tunecrest/Label/",
-               QString::fromStdString(controller.widget_name()), words);
   std::set<std::string> unused;
-  gather_unused(controller, words, unused);
+  gather_unused(controller, words_of_layout(company, QString::fromStdString(controller.widget_name())), unused);
   return unused;
 }
 

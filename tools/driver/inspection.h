@@ -19,6 +19,9 @@ std::vector<std::string> readable_texts(QQuickItem& root);
 
 std::vector<std::string> find_layout_faults(QQuickItem& root);
 
+// Reads the words of every layout ahead, which the search for unused members would otherwise read as each shows.
+void read_layouts();
+
 // The members that neither the controller's layout nor a component of it names, unless they are marked as unbound.
 std::set<std::string> find_unused_members(const engine::Controller& controller, bool company);
 

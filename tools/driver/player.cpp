@@ -116,6 +116,7 @@ Player::Player(app::Options options) : options_(std::move(options)), warnings_(s
   if (options_.data_folder.empty()) options_.data_folder = temporary_folder_.path();
   std::filesystem::create_directories(options_.data_folder);
   device.height = options_.height;
+  read_layouts();
   restart();
 }
 
