@@ -69,53 +69,57 @@ Item {
             }
         }
     }
-    Dialog {
+    Deferred {
         widget: ui.PreOrderObject
-        title: "CHOOSE A PRE-ORDER"
-        icon: "shopping_cart"
-        tone: Theme.violet
-        closeHandler: ui.close_preorder
-        preferredWidth: 960
 
-        Line {
-            Repeater {
-                model: [
-                    { name: "STANDARD", icon: "album", tone: Theme.info },
-                    { name: "DELUXE", icon: "library_music", tone: Theme.violet },
-                    { name: "COLLECTOR'S", icon: "diamond", tone: Theme.gold }
-                ]
+        Dialog {
+            widget: ui.PreOrderObject
+            title: "CHOOSE A PRE-ORDER"
+            icon: "shopping_cart"
+            tone: Theme.violet
+            closeHandler: ui.close_preorder
+            preferredWidth: 960
 
-                Card {
-                    id: tier
+            Line {
+                Repeater {
+                    model: [
+                        { name: "STANDARD", icon: "album", tone: Theme.info },
+                        { name: "DELUXE", icon: "library_music", tone: Theme.violet },
+                        { name: "COLLECTOR'S", icon: "diamond", tone: Theme.gold }
+                    ]
 
-                    required property int index
-                    required property var modelData
+                    Card {
+                        id: tier
 
-                    sunken: true
-                    padding: Theme.wide
-                    Layout.preferredWidth: 1
+                        required property int index
+                        required property var modelData
 
-                    Badge {
-                        icon: tier.modelData.icon
-                        tone: tier.modelData.tone
-                        size: 120
-                        Layout.alignment: Qt.AlignHCenter
-                    }
-                    Heading { text: tier.modelData.name; centered: true }
-                    Figure {
-                        widget: ui.tiers[tier.index].gain
-                        size: Theme.huge
-                        tone: tier.modelData.tone
-                        centered: true
-                    }
-                    Caption { text: "POPULARITY"; quiet: true; centered: true }
-                    ActionButton {
-                        widget: ui.tiers[tier.index].button
-                        handler: ui.close_preorder
-                        argument: tier.index + 1
-                        primary: true
-                        Layout.fillWidth: true
-                        Layout.topMargin: Theme.tight
+                        sunken: true
+                        padding: Theme.wide
+                        Layout.preferredWidth: 1
+
+                        Badge {
+                            icon: tier.modelData.icon
+                            tone: tier.modelData.tone
+                            size: 120
+                            Layout.alignment: Qt.AlignHCenter
+                        }
+                        Heading { text: tier.modelData.name; centered: true }
+                        Figure {
+                            widget: ui.tiers[tier.index].gain
+                            size: Theme.huge
+                            tone: tier.modelData.tone
+                            centered: true
+                        }
+                        Caption { text: "POPULARITY"; quiet: true; centered: true }
+                        ActionButton {
+                            widget: ui.tiers[tier.index].button
+                            handler: ui.close_preorder
+                            argument: tier.index + 1
+                            primary: true
+                            Layout.fillWidth: true
+                            Layout.topMargin: Theme.tight
+                        }
                     }
                 }
             }

@@ -40,104 +40,122 @@ Item {
         Slot { anchors.bottom: parent.bottom; width: parent.width - 488; height: 110; widget: root.panels.goal_card }
     }
 
-    Pane {
-        anchors.fill: parent
+    Deferred {
         widget: root.panels.MenuRight_Studio
-
-        Views {
-            ViewButton { text: "RECORD STUDIO"; icon: "mic"; widget: ui.Button_Studio1; handler: ui.studio }
-            ViewButton {
-                id: movie
-                text: "MOVIE STUDIO"; icon: "movie"; widget: ui.Button_Studio2; handler: ui.STUDIO2_BUTTON_SELECT
-            }
-            ViewButton {
-                text: "MANAGEMENT"; icon: "apartment"; widget: ui.Button_Studio3; handler: ui.STUDIO3_BUTTON_SELECT
-            }
-            Scenery { widget: ui.studio_background }
-            Line {
-                spacing: Theme.tight
-
-                ActionButton { text: "ACOUSTICS"; handler: ui.open_acoustics; Layout.fillWidth: true }
-                IconButton { visible: !movie.selected; icon: "help_outline"; handler: ui.Help4 }
-                IconButton { visible: movie.selected; icon: "help_outline"; handler: ui.Help5 }
-            }
-        }
-        View { widget: root.panels.MenuRight_AudioStudio }
-        View { widget: root.panels.MenuRight_MovieStudio }
-        View { widget: root.panels.MenuRight_ManagmentStudio }
-    }
-
-    Pane {
+        fills: true
         anchors.fill: parent
-        widget: root.panels.MenuRight_Artysci
 
-        Views {
-            ViewButton {
-                text: "PERFORMERS"; icon: "mic_external_on"; widget: ui.MenuLEFT_Artysci_Artysci; handler: ui.artysci
-            }
-            ViewButton {
-                readonly property Widget backing: ui.MenuLEFT_Artysci_producenci_tlo
+        Pane {
+            anchors.fill: parent
+            widget: root.panels.MenuRight_Studio
 
-                text: "PRODUCERS"; icon: "tune"; widget: ui.MenuLEFT_Artysci_producenci; handler: ui.Artysci_Producenci
+            Views {
+                ViewButton { text: "RECORD STUDIO"; icon: "mic"; widget: ui.Button_Studio1; handler: ui.studio }
+                ViewButton {
+                    id: movie
+                    text: "MOVIE STUDIO"; icon: "movie"; widget: ui.Button_Studio2; handler: ui.STUDIO2_BUTTON_SELECT
+                }
+                ViewButton {
+                    text: "MANAGEMENT"; icon: "apartment"; widget: ui.Button_Studio3; handler: ui.STUDIO3_BUTTON_SELECT
+                }
+                Scenery { widget: ui.studio_background }
+                Line {
+                    spacing: Theme.tight
 
-                Rectangle {
-                    z: -1
-                    anchors.fill: parent
-                    visible: parent.backing.hasColor
-                    radius: Theme.controlRadius
-                    color: parent.backing.color
+                    ActionButton { text: "ACOUSTICS"; handler: ui.open_acoustics; Layout.fillWidth: true }
+                    IconButton { visible: !movie.selected; icon: "help_outline"; handler: ui.Help4 }
+                    IconButton { visible: movie.selected; icon: "help_outline"; handler: ui.Help5 }
                 }
             }
-            ViewButton {
-                text: "SIGNED"; icon: "history_edu"
-                widget: ui.MenuLEFT_Artysci_PodpisaniArtysci; handler: ui.Artysci_Podpisani
-            }
-            // Round, so no taller than the rail is wide: on a tall screen it stands at the foot of the rail.
-            Spacer {}
-            Scenery { widget: ui.ArtistImage; crop: false; Layout.fillHeight: false; Layout.preferredHeight: 240 }
+            View { widget: root.panels.MenuRight_AudioStudio }
+            View { widget: root.panels.MenuRight_MovieStudio }
+            View { widget: root.panels.MenuRight_ManagmentStudio }
         }
-        Pane {
-            anchors.fill: parent
-            widget: root.panels.MenuRight_Artysci_PANEL
-
-            View { widget: root.panels.panelartistb }
-            View { widget: root.panels.panelartistprodb }
-        }
-        View { widget: root.panels.signed_artists }
     }
 
-    Pane {
+    Deferred {
+        widget: root.panels.MenuRight_Artysci
+        fills: true
         anchors.fill: parent
-        widget: root.panels.MenuRight_Sprzedaz
 
-        Views {
-            ViewButton {
-                text: "PRODUCTION"; icon: "tune"
-                widget: ui.MenuLEFT_Sprzedaz_WydajPlyte; handler: ui.sprzedaz_realizacja_plyt
-            }
-            ViewButton {
-                text: "MARKETING"; icon: "campaign"; widget: ui.MenuLEFT_Sprzedaz_Zestawienia; handler: ui.sprzedaz
-            }
-            ViewButton {
-                text: "ALBUMS"; icon: "library_music"; widget: ui.MenuLEFT_Sprzedaz_MojePlyty; handler: ui.wydane_plyty
-            }
-            ViewButton {
-                text: "VIDEOS"
-                icon: "movie"
-                widget: ui.MenuLEFT_Sprzedaz_MojeVideo
-                handler: ui.wydane_video
-            }
-            Spacer {}
-        }
-        View { widget: root.panels.MenuRight_Sprzedaz_Realizacja_Plyt }
         Pane {
             anchors.fill: parent
-            widget: root.panels.MenuRight_Sprzedaz_ZESTAWIENIE
+            widget: root.panels.MenuRight_Artysci
 
-            View { widget: root.panels.marketing; anchors.bottomMargin: Theme.touch + Theme.gap }
-            View { widget: root.panels.genre_sales; anchors.topMargin: parent.height - Theme.touch }
+            Views {
+                ViewButton {
+                    text: "PERFORMERS"; icon: "mic_external_on"; widget: ui.MenuLEFT_Artysci_Artysci; handler: ui.artysci
+                }
+                ViewButton {
+                    readonly property Widget backing: ui.MenuLEFT_Artysci_producenci_tlo
+
+                    text: "PRODUCERS"; icon: "tune"; widget: ui.MenuLEFT_Artysci_producenci; handler: ui.Artysci_Producenci
+
+                    Rectangle {
+                        z: -1
+                        anchors.fill: parent
+                        visible: parent.backing.hasColor
+                        radius: Theme.controlRadius
+                        color: parent.backing.color
+                    }
+                }
+                ViewButton {
+                    text: "SIGNED"; icon: "history_edu"
+                    widget: ui.MenuLEFT_Artysci_PodpisaniArtysci; handler: ui.Artysci_Podpisani
+                }
+                // Round, so no taller than the rail is wide: on a tall screen it stands at the foot of the rail.
+                Spacer {}
+                Scenery { widget: ui.ArtistImage; crop: false; Layout.fillHeight: false; Layout.preferredHeight: 240 }
+            }
+            Pane {
+                anchors.fill: parent
+                widget: root.panels.MenuRight_Artysci_PANEL
+
+                View { widget: root.panels.panelartistb }
+                View { widget: root.panels.panelartistprodb }
+            }
+            View { widget: root.panels.signed_artists }
         }
-        View { widget: root.panels.MenuRight_Sprzedaz_WydanePlyty }
-        View { widget: root.panels.panel_mojevideo }
+    }
+
+    Deferred {
+        widget: root.panels.MenuRight_Sprzedaz
+        fills: true
+        anchors.fill: parent
+
+        Pane {
+            anchors.fill: parent
+            widget: root.panels.MenuRight_Sprzedaz
+
+            Views {
+                ViewButton {
+                    text: "PRODUCTION"; icon: "tune"
+                    widget: ui.MenuLEFT_Sprzedaz_WydajPlyte; handler: ui.sprzedaz_realizacja_plyt
+                }
+                ViewButton {
+                    text: "MARKETING"; icon: "campaign"; widget: ui.MenuLEFT_Sprzedaz_Zestawienia; handler: ui.sprzedaz
+                }
+                ViewButton {
+                    text: "ALBUMS"; icon: "library_music"; widget: ui.MenuLEFT_Sprzedaz_MojePlyty; handler: ui.wydane_plyty
+                }
+                ViewButton {
+                    text: "VIDEOS"
+                    icon: "movie"
+                    widget: ui.MenuLEFT_Sprzedaz_MojeVideo
+                    handler: ui.wydane_video
+                }
+                Spacer {}
+            }
+            View { widget: root.panels.MenuRight_Sprzedaz_Realizacja_Plyt }
+            Pane {
+                anchors.fill: parent
+                widget: root.panels.MenuRight_Sprzedaz_ZESTAWIENIE
+
+                View { widget: root.panels.marketing; anchors.bottomMargin: Theme.touch + Theme.gap }
+                View { widget: root.panels.genre_sales; anchors.topMargin: parent.height - Theme.touch }
+            }
+            View { widget: root.panels.MenuRight_Sprzedaz_WydanePlyty }
+            View { widget: root.panels.panel_mojevideo }
+        }
     }
 }

@@ -128,39 +128,43 @@ Item {
         }
     }
 
-    Dialog {
+    Deferred {
         widget: ui.HeadquaterImprovePanel
-        title: "HEADQUARTERS"
-        icon: "apartment"
-        tone: Theme.colorOf(ui.HeadQuaterBackground, Theme.info)
-        closeHandler: ui.headquaterOFF
-        preferredWidth: 880
-        actions: [
-            Caption { text: "The rebuild takes five rounds."; quiet: true },
-            ActionButton { widget: ui.HeadquaterImproveButton; primary: true; handler: ui.headquaterStartImprove }
-        ]
 
-        Line {
-            Level { caption: "NOW"; stars: ui.HeadquaterStarImp; price: ui.HeadquaterPriceImp; size: 88 }
-            Icon { name: "arrow_forward"; size: 48; color: Theme.quiet }
-            Level {
-                caption: "NEXT LEVEL"
-                stars: ui.HeadquaterStarImpAfter
-                price: ui.HeadquaterPriceImpAfter
-                size: 120
-                glow: Theme.faded(ui.HeadQuaterBackground.color, 0.35)
-            }
-        }
-        Line {
-            Layout.alignment: Qt.AlignHCenter
+        Dialog {
+            widget: ui.HeadquaterImprovePanel
+            title: "HEADQUARTERS"
+            icon: "apartment"
+            tone: Theme.colorOf(ui.HeadQuaterBackground, Theme.info)
+            closeHandler: ui.headquaterOFF
+            preferredWidth: 880
+            actions: [
+                Caption { text: "The rebuild takes five rounds."; quiet: true },
+                ActionButton { widget: ui.HeadquaterImproveButton; primary: true; handler: ui.headquaterStartImprove }
+            ]
 
-            Chip { widget: ui.HeadquoaterNewPoints; text: "+2 EMPLOYEE POINTS"; icon: "stars"; tone: Theme.gold }
-            Chip { widget: ui.NewEmployerSpace; text: "NEW SPECIALIST SLOT"; icon: "person_add"; tone: Theme.money }
             Line {
-                widget: ui.HeadquaterRequirements
+                Level { caption: "NOW"; stars: ui.HeadquaterStarImp; price: ui.HeadquaterPriceImp; size: 88 }
+                Icon { name: "arrow_forward"; size: 48; color: Theme.quiet }
+                Level {
+                    caption: "NEXT LEVEL"
+                    stars: ui.HeadquaterStarImpAfter
+                    price: ui.HeadquaterPriceImpAfter
+                    size: 120
+                    glow: Theme.faded(ui.HeadQuaterBackground.color, 0.35)
+                }
+            }
+            Line {
+                Layout.alignment: Qt.AlignHCenter
 
-                Badge { icon: "lock"; tone: Theme.danger; size: 52 }
-                Caption { text: ui.HeadquaterRequirements.text; tone: Theme.danger; bold: true }
+                Chip { widget: ui.HeadquoaterNewPoints; text: "+2 EMPLOYEE POINTS"; icon: "stars"; tone: Theme.gold }
+                Chip { widget: ui.NewEmployerSpace; text: "NEW SPECIALIST SLOT"; icon: "person_add"; tone: Theme.money }
+                Line {
+                    widget: ui.HeadquaterRequirements
+
+                    Badge { icon: "lock"; tone: Theme.danger; size: 52 }
+                    Caption { text: ui.HeadquaterRequirements.text; tone: Theme.danger; bold: true }
+                }
             }
         }
     }
