@@ -129,16 +129,21 @@ TEST(Tutorial, LeadsThroughTheMainScreenAndTheFirstAlbum) {
   EXPECT_FALSE(player.can_tap(kNext));
 }
 
-// The card and the arrow leave the control that a step points at, and what it talks about, in sight.
+// The card and the arrow leave the control that a step points at, and what it talks about, in sight, and on the main
+// screen the card leaves the hints' bubbles by the top and bottom bars in sight as well.
 TEST(Tutorial, TheGuideCoversNothingThatItExplains) {
-  for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}}) {
+  for (const auto& [width, height] : {std::pair{1280, 720}, {2400, 1080}, {1024, 768}, {800, 480}}) {
     SCOPED_TRACE(testing::Message() << width << "x" << height);
     Player player({.width = width, .height = height});
-    player.stage("tutorial");
+    player.stage("tutorial-hints");
+    for (const char* hint : {"^Tap the gauge", "^See who tops the charts"})
+      ASSERT_FALSE(places_of_text(player, hint).empty()) << hint;
+    const auto bubbles = [&player] { return places_of_text(player, "^(Tap the gauge|See who tops the charts)"); };
 
     press_next(player, 8);
     const QRectF next_turn = guide_card(player, "^Using this button you go");
     expect_clear(next_turn, places_of_text(player, "^NEXT ROUND$"), "the card on NEXT ROUND");
+    expect_clear(next_turn, bubbles(), "the card on a hint, by NEXT ROUND");
     expect_clear(next_turn, places_of_text(player, "^NEW ALBUM$"), "the card on NEW ALBUM");
     expect_clear(arrow(player), places_of_text(player, "^NEW ALBUM$"), "the arrow on NEW ALBUM");
 
@@ -169,13 +174,18 @@ TEST(Tutorial, TheGuideCoversNothingThatItExplains) {
                  places_of_text(player, "SOFTWARE|DEVICE|ENGINEER'S"), "the card on the requirements");
 
     press_next(player, 2);
-    expect_clear(guide_card(player, "^A well-fitted studio"), places_of_text(player, "^BUY$"), "the card on BUY");
+    const QRectF equipment = guide_card(player, "^A well-fitted studio");
+    expect_clear(equipment, places_of_text(player, "^BUY$"), "the card on BUY");
+    expect_clear(equipment, bubbles(), "the card on a hint, by the equipment");
 
     // On to the release from a tab that the guide has nothing to keep clear of, and over the released album to its
     // PROMOTE.
     press_next(player, 1);
     player.tap("\"LABEL\"");
     play_until_the_guide_returns(player);
+    player.wait(1);  // for the month's last message to fade out, as the card keeps clear of nothing under a dialog
+    expect_clear(guide_card(player, "^Congratulations! The album has been released"), bubbles(),
+                 "the card on a hint, at the release");
     press_next(player, 2);
     expect_clear(guide_card(player, "^Use the promote button"), places_of_text(player, "^PROMOTE"),
                  "the card on PROMOTE");

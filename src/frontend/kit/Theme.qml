@@ -20,6 +20,8 @@ QtObject {
     // What the tutorial's current text talks about, and where an open side drawer and its bar end.
     property var subjects: []
     readonly property Item subject: subjects.length > 0 ? subjects[subjects.length - 1] : null
+    // What the tutorial's card also leaves in sight, whatever its text.
+    property var inSight: []
     property real drawerEdge: 0
     // The banners that show, in the order in which they came, and the items that they keep off.
     property var banners: []

@@ -14,6 +14,7 @@ Item {
         width: caption.implicitWidth + 2 * Theme.gap
         height: 38
 
+        InSight { item: bubble }
         Rectangle { x: bubble.tipX - 8; y: bubble.tipUp ? -6 : bubble.height - 10; width: 16; height: 16; rotation: 45; color: Theme.gold }
         Rectangle {
             readonly property bool isBox: true

@@ -15,6 +15,8 @@ Item {
         widget: ui.TutorialPanel
 
         Overlay {
+            id: guide
+
             widget: ui.TutorialPanel
             level: Theme.levelTutorial
             dims: ui.ShowText.shown
@@ -28,6 +30,18 @@ Item {
                 // What the card must leave clear: the ringed control with its arrow, or else what the text talks about.
                 readonly property var avoid: pointer.visible ? pointer.reach
                                              : Theme.subject ? Theme.placeOf(Theme.subject) : null
+                // What it leaves clear as well where there is room, such as the hints by the bars, unless a dialog or a
+                // drawer under the card hides them already.
+                readonly property bool screenCovered: {
+                    const surfaces = Theme.overlayLayer ? Theme.overlayLayer.children : []
+                    for (let index = 0; index < surfaces.length; ++index) {
+                        const other = surfaces[index]
+                        if (other !== guide.surface && other.visible && other.coversScreen && other.z < guide.surface.z)
+                            return true
+                    }
+                    return false
+                }
+                readonly property var spared: screenCovered ? [] : Theme.inSight.map(item => Theme.placeOf(item))
                 // Beside an open side drawer, in the room that it leaves.
                 readonly property real roomStart: Theme.wide + Theme.drawerEdge
                 readonly property real roomEnd: parent.width - Theme.wide
@@ -36,18 +50,29 @@ Item {
                     parent.height - height - 104, 104, parent.height - height - Theme.wide, Theme.wide
                 ]
 
-                function clears(top: real): bool {
-                    const area = avoid
+                function clears(top: real, area): bool {
                     return !area || x >= area.x + area.width || x + width <= area.x
                         || top >= area.y + area.height + Theme.tight || top + height + Theme.tight <= area.y
+                }
+                // The place moved off what it spares, away from the edge that it keeps to: a bubble hangs from a bar.
+                function spare(top: real, low: bool): real {
+                    for (const area of spared) {
+                        if (!clears(top, area)) top = low ? area.y - height - Theme.tight : area.y + area.height + Theme.tight
+                    }
+                    return top
                 }
                 function placed(): real {
                     if (ui.ShowText.shown) return (parent.height - height) / 2
                     const area = avoid
                     // The half of the screen away from what it explains comes first.
                     const order = area && area.y + area.height / 2 >= parent.height / 2 ? [1, 0, 2, 3] : [0, 1, 2, 3]
+                    // Clear of all if it can be, or else clear of what it explains.
                     for (const index of order) {
-                        if (clears(places[index])) return places[index]
+                        const top = spare(places[index], index % 2 === 0)
+                        if (clears(top, area) && spared.every(other => clears(top, other))) return top
+                    }
+                    for (const index of order) {
+                        if (clears(places[index], area)) return places[index]
                     }
                     return places[order[0]]
                 }
