@@ -140,7 +140,10 @@ TEST(Tutorial, TheGuideCoversNothingThatItExplains) {
       ASSERT_FALSE(places_of_text(player, hint).empty()) << hint;
     const auto bubbles = [&player] { return places_of_text(player, "^(Tap the gauge|See who tops the charts)"); };
 
-    press_next(player, 8);
+    press_next(player, 7);
+    expect_clear(guide_card(player, "^Here you can create new album"),
+                 places_of_text(player, "^NEW (TOUR|VIDEO|ALBUM)$"), "the card on the buttons that start a production");
+    press_next(player, 1);
     const QRectF next_turn = guide_card(player, "^Using this button you go");
     expect_clear(next_turn, places_of_text(player, "^NEXT ROUND$"), "the card on NEXT ROUND");
     expect_clear(next_turn, bubbles(), "the card on a hint, by NEXT ROUND");

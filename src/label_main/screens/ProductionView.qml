@@ -96,8 +96,11 @@ Stack {
     Vacancy { visible: !root.idle && !ui.Video.self.shown; icon: "movie"; text: "No music video is being filmed." }
     Vacancy { visible: !root.idle && !ui.Tour.self.shown; icon: "stadium"; text: "No one is on tour." }
     Line {
+        id: starts
+
         Layout.topMargin: Theme.tight
 
+        Subject { item: starts }
         ActionButton { text: "NEW TOUR"; icon: "stadium"; handler: ui.CreateTour; Layout.fillWidth: true }
         ActionButton { text: "NEW VIDEO"; icon: "movie"; handler: ui.open_video_wizard; Layout.fillWidth: true }
         ActionButton {

@@ -27,9 +27,14 @@ Item {
             Card {
                 id: card
 
-                // What the card must leave clear: the ringed control with its arrow, or else what the text talks about.
-                readonly property var avoid: pointer.visible ? pointer.reach
-                                             : Theme.subject ? Theme.placeOf(Theme.subject) : null
+                // What the card must leave clear: the ringed control with its arrow, and what the text talks about. The
+                // first of them comes first where the card cannot clear both.
+                readonly property var avoided: {
+                    const areas = []
+                    if (pointer.visible) areas.push(pointer.reach)
+                    if (Theme.subject) areas.push(Theme.placeOf(Theme.subject))
+                    return areas
+                }
                 // What it leaves clear as well where there is room, such as the hints by the bars, unless a dialog or a
                 // drawer under the card hides them already.
                 readonly property bool screenCovered: {
@@ -45,9 +50,11 @@ Item {
                 // Beside an open side drawer, in the room that it leaves.
                 readonly property real roomStart: Theme.wide + Theme.drawerEdge
                 readonly property real roomEnd: parent.width - Theme.wide
-                // Low, or high, clear of the top and bottom bars; then against the bottom or the top edge.
+                // Low, or high, clear of the top and bottom bars; then against the bottom or the top edge; then between
+                // what lies at the top and at the bottom.
                 readonly property var places: [
-                    parent.height - height - 104, 104, parent.height - height - Theme.wide, Theme.wide
+                    parent.height - height - 104, 104, parent.height - height - Theme.wide, Theme.wide,
+                    (parent.height - height) / 2
                 ]
 
                 function clears(top: real, area): bool {
@@ -61,18 +68,24 @@ Item {
                     }
                     return top
                 }
+                function clearsAll(top: real, areas): bool {
+                    return areas.every(area => clears(top, area))
+                }
                 function placed(): real {
-                    if (ui.ShowText.shown) return (parent.height - height) / 2
-                    const area = avoid
+                    if (ui.ShowText.shown) return places[4]
+                    const first = avoided.length > 0 ? avoided[0] : null
                     // The half of the screen away from what it explains comes first.
-                    const order = area && area.y + area.height / 2 >= parent.height / 2 ? [1, 0, 2, 3] : [0, 1, 2, 3]
-                    // Clear of all if it can be, or else clear of what it explains.
+                    const order = first && first.y + first.height / 2 >= parent.height / 2 ? [1, 0, 2, 3, 4] : [0, 1, 2, 3, 4]
+                    // Clear of all if it can be, or else clear of what it explains, or else of the first of that.
                     for (const index of order) {
                         const top = spare(places[index], index % 2 === 0)
-                        if (clears(top, area) && spared.every(other => clears(top, other))) return top
+                        if (clearsAll(top, avoided) && clearsAll(top, spared)) return top
                     }
                     for (const index of order) {
-                        if (clears(places[index], area)) return places[index]
+                        if (clearsAll(places[index], avoided)) return places[index]
+                    }
+                    for (const index of order) {
+                        if (clears(places[index], first)) return places[index]
                     }
                     return places[order[0]]
                 }
