@@ -157,7 +157,10 @@ TEST(Tutorial, TheGuideCoversNothingThatItExplains) {
     expect_clear(ceo, drawer, "the card on the drawer");
     expect_clear(arrow(player), drawer, "the arrow on the skills");
 
-    press_next(player, 6);
+    press_next(player, 3);
+    expect_clear(guide_card(player, "^If you achieve all the goals"), places_of_text(player, "^(SELL|CASH): "),
+                 "the card on the level's tasks");
+    press_next(player, 3);
     player.play(kCastTheFirstAlbum);
     player.wait(1);
     const std::vector<QRectF> budget = places_of(

@@ -28,9 +28,12 @@ Dialog {
             Heading { widget: ui.LabelRep; centered: true }
         }
         Stack {
+            id: tasks
+
             spacing: Theme.tight
             Layout.fillHeight: true
 
+            Subject { item: tasks }
             Caption { visible: !ui.CompletedAll.shown; text: "TASKS FOR THE NEXT LEVEL"; quiet: true; bold: true }
             Repeater {
                 model: ui.Task.length
