@@ -175,6 +175,8 @@ TEST(Tutorial, TheGuideCoversNothingThatItExplains) {
                    tap "NEXT"
                    tap "START PRODUCTION"
                    await "Your artist has started working")");
+    expect_clear(guide_card(player, "^Congratulations! Your artist"), places_of_text(player, "^ALBUM$"),
+                 "the card on the album in production");
     press_next(player, 2);
     expect_clear(guide_card(player, "^Here you can see the studio"),
                  places_of_text(player, "SOFTWARE|DEVICE|ENGINEER'S"), "the card on the requirements");

@@ -52,7 +52,11 @@ Stack {
 
     spacing: Theme.tight
 
+    // The tutorial talks of the album in production, or else of starting one.
+    Subject { item: album.visible ? album : starts }
     Entry {
+        id: album
+
         widget: ui.Plyta1Panel
         kind: "ALBUM"
         handler: ui.open_album
@@ -100,7 +104,6 @@ Stack {
 
         Layout.topMargin: Theme.tight
 
-        Subject { item: starts }
         ActionButton { text: "NEW TOUR"; icon: "stadium"; handler: ui.CreateTour; Layout.fillWidth: true }
         ActionButton { text: "NEW VIDEO"; icon: "movie"; handler: ui.open_video_wizard; Layout.fillWidth: true }
         ActionButton {
