@@ -7,10 +7,12 @@ namespace {
 
 constexpr int kBusyMilliseconds = 5000;
 
-// With a write-ahead log, a finished transaction survives the death of the process.
+// With a write-ahead log, a finished transaction survives the death of the process. A rank is a count over the
+// ranking's index, so the page cache, 32 MiB for this connection alone, holds a large ranking's index whole.
 constexpr const char* kSchema = R"(
   PRAGMA journal_mode = WAL;
   PRAGMA synchronous = NORMAL;
+  PRAGMA cache_size = -32768;
   CREATE TABLE IF NOT EXISTS entries (
     serial INTEGER PRIMARY KEY, campaign INTEGER NOT NULL, game INTEGER NOT NULL, ranking INTEGER NOT NULL,
     value INTEGER NOT NULL, headline TEXT NOT NULL, detail TEXT NOT NULL, UNIQUE (campaign, game, ranking));
