@@ -40,12 +40,14 @@ Dialog {
                 anchors.bottomMargin: Theme.gap
 
                 Rectangle { anchors.centerIn: parent; width: 8; height: parent.height; radius: 4; color: Theme.raised }
+                // The black window that the red bar must be kept in, as the tutorial tells it, rimmed green while it is.
                 Rectangle {
                     y: parent.height * 0.335
                     width: parent.width
                     height: parent.height * 0.09
-                    color: Theme.faded(Theme.money, fader.lit ? 0.6 : 0.25)
-                    border.color: Theme.money
+                    color: Theme.black
+                    border.color: fader.lit ? Theme.money : Theme.quiet
+                    border.width: 3
 
                     Landmark { id: mark }
                 }
@@ -55,7 +57,7 @@ Dialog {
                     width: 84
                     height: 14
                     radius: 7
-                    color: Theme.paper
+                    color: Theme.accent
 
                     Behavior on y { enabled: Theme.animated; NumberAnimation { duration: 90 } }
                 }
@@ -64,7 +66,7 @@ Dialog {
     }
 
     full: true
-    title: "PROMOTION: KEEP THE FADERS IN THE GREEN"
+    title: "PROMOTION: KEEP THE RED BARS IN THE BLACK"
     icon: "campaign"
     tone: Theme.orange
     above: [

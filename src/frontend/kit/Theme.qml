@@ -46,6 +46,7 @@ QtObject {
     readonly property color quiet: company ? "#9DB2C3" : "#A9A4BC"
     readonly property color ink: "#15111F"
     readonly property color paper: "#F4F2F8"
+    readonly property color black: "#000000"
     readonly property color money: "#5BE3A1"
     readonly property color gold: "#FFC53D"
     readonly property color info: "#6FA0FF"
