@@ -30,6 +30,20 @@ TEST_F(NewCompanyGame, GeneratesTheWholeWorldAroundThePlayer) {
   EXPECT_EQ(leader.Year.nth(0)->income_from_sales, 7 * total_sold(leader.games));
 }
 
+TEST_F(NewCompanyGame, NumbersItsRecordsInTheOrderTheyAreMade) {
+  // The player's company, the welcome message, the free game's settings, then the world from its first candidate.
+  const auto ids = [this] {
+    return std::array{state.my_company().id, state.message.nth(0)->id, state.GameType.id,
+                      state.free_employers.nth(0)->id};
+  };
+  EXPECT_THAT(ids(), ElementsAre(30, 31, 32, 33)) << "a free game";
+
+  CreateKampania(game);
+  const int campaign = game.kampanie.nth(0)->id;
+  start_campaign(game, *game.kampanie.nth(0));
+  EXPECT_THAT(ids(), ElementsAre(30, 31, campaign, 32)) << "a campaign keeps the id that the start scene gave it";
+}
+
 TEST_F(NewCompanyGame, OffersResearchTierByTier) {
   const auto offered = [this](int level) {
     state.company_level = level;

@@ -40,11 +40,16 @@ void welcome_message(GameManager& state, const std::string& postscript) {
   state.post({"Zarząd:   Wiadomość powitalna", "company", text + postscript, kBoardMessage});
 }
 
-// Takes its terms by value: they may be the very record that the reset replaces.
-void start(CompanyGame& game, Kampania terms, const std::string& postscript) {
+enum class Terms : bool { kKept, kMadeNow };
+
+// Takes its terms by value: they may be the very record that the reset replaces. A campaign keeps the id that the
+// start scene gave it; the free game's settings are a record of the new game, made after its welcome message, so the
+// world's records take the ids that follow it.
+void start(CompanyGame& game, Kampania terms, const std::string& postscript, Terms made) {
   reset(game);
   found_company(game.state, terms);
   welcome_message(game.state, postscript);
+  if (made == Terms::kMadeNow) terms.id = game.state.next_id();
   game.state.GameType = std::move(terms);
   set_free_game(game);
 }
@@ -78,7 +83,7 @@ void CreateKampania(CompanyGame& game) {
   }
 }
 
-void start_campaign(CompanyGame& game, const Kampania& campaign) { start(game, campaign, ""); }
+void start_campaign(CompanyGame& game, const Kampania& campaign) { start(game, campaign, "", Terms::kKept); }
 
 void start_free_game(CompanyGame& game, const FreeGameSetup& setup) {
   const Money capital = starting_capital(setup.difficulty);
@@ -88,7 +93,8 @@ void start_free_game(CompanyGame& game, const FreeGameSetup& setup) {
                        .money = capital,
                        .skill = setup.difficulty};
   start(game, terms,
-        fmt::format("Nazwa firmy:  {}\n\nKapitał początkowy:  {}", setup.company_name, game.amount(capital)));
+        fmt::format("Nazwa firmy:  {}\n\nKapitał początkowy:  {}", setup.company_name, game.amount(capital)),
+        Terms::kMadeNow);
 }
 
 Money starting_capital(int difficulty) { return kStartingCapital.at(static_cast<std::size_t>(difficulty)); }
