@@ -5,6 +5,7 @@
 #include "company_core/rules/research.h"
 #include "engine/files.h"
 #include "support/company_fixture.h"
+#include "support/fixtures.h"
 
 namespace company {
 namespace {
@@ -108,7 +109,7 @@ TEST_F(CompanySaves, AFailedWriteIsReportedAndChangesNothing) {
 
 // Players have such files: when this fails, mend the reading and leave the file alone.
 TEST_F(CompanySaves, AFileOfVersion1StillLoads) {
-  std::filesystem::copy_file("saves/company_v1.gd", SaveLoad(game).path());
+  std::filesystem::copy_file(support::fixture("saves/company_v1.gd"), SaveLoad(game).path());
   ASSERT_TRUE(SaveLoad(game).restore(0));
   EXPECT_EQ(state.round, 24);
   EXPECT_EQ(state.money, 1'511'512);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/files.h"
+#include "support/fixtures.h"
 #include "support/label_fixture.h"
 
 namespace label {
@@ -151,7 +152,7 @@ TEST_F(Saves, AFailedWriteIsReported) {
 
 // Players have such files: when this fails, mend the reading and leave the file alone.
 TEST_F(Saves, AFileOfVersion1StillLoads) {
-  std::filesystem::copy_file("saves/label_v1.gd", path);
+  std::filesystem::copy_file(support::fixture("saves/label_v1.gd"), path);
   ASSERT_TRUE(WCZYTAJ(game, 0));
   EXPECT_EQ(state.tura, 150);
   EXPECT_EQ(wytwornia.level, 4);

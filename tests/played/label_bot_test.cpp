@@ -9,6 +9,7 @@
 #include "engine/archive.h"
 #include "label_core/rules/save_slots.h"
 #include "label_core/rules/saves.h"
+#include "support/fixtures.h"
 
 namespace label {
 namespace {
@@ -103,7 +104,7 @@ TEST_F(LabelBot, BuildsUpALabelAndPlaysOnAlikeAfterARestart) {
 
 // At level 4, with pre-orders, videos, tours and goals.
 TEST_F(LabelBot, TakesUpAGrownLabelFromAnOldSave) {
-  std::filesystem::copy_file("saves/label_v1.gd", SaveLoad2(player.label()).path(),
+  std::filesystem::copy_file(support::fixture("saves/label_v1.gd"), SaveLoad2(player.label()).path(),
                              std::filesystem::copy_options::overwrite_existing);
   restart_and_load();
   play_until(154);
