@@ -78,12 +78,14 @@ void GameWindow::frame(double seconds) {
     stop_painting_sprites_ahead();
     canvas_->setProperty("running", true);
   }
+  tap_guard_.advance(seconds);
   scenes_.frame(seconds);
   sync();
 }
 
 void GameWindow::sync() {
-  if (std::exchange(shown_load_, scenes_.loads()) != scenes_.loads()) {
+  if (const int load = std::exchange(shown_load_, scenes_.loads()); load != scenes_.loads()) {
+    if (load >= 0) tap_guard_.replace_all(size());
     auto* stage = canvas_->property("stage").value<QQuickItem*>();
     scene_slot_ = std::make_unique<Slot>(stage);
     const auto fill_stage = [slot = scene_slot_.get(), stage] { slot->setSize(stage->size()); };
@@ -93,14 +95,35 @@ void GameWindow::sync() {
     scene_slot_->set_widget(&bridge_.proxy(scenes_.scene().root()));
   }
   bridge_.sync();
+  tap_guard_.look(*canvas_->property("overlays").value<QQuickItem*>(), size());
 }
 
 bool GameWindow::event(QEvent* event) {
   // A tap on a scene that is about to be replaced would act on the next scene's state.
   if (event->isInputEvent() && scenes_.scene().next_scene() && event->type() != QEvent::MouseButtonRelease) return true;
+  if (is_held_back(*event)) return true;
   const bool handled = QQuickWindow::event(event);
   if (event->isInputEvent()) sync();
   return handled;
+}
+
+bool GameWindow::is_held_back(const QEvent& event) {
+  switch (event.type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::TouchBegin:
+      holding_gesture_ = holds_press_at(static_cast<const QPointerEvent&>(event).points().front().scenePosition());
+      return holding_gesture_;
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::TouchUpdate:
+      return holding_gesture_;
+    case QEvent::MouseButtonRelease:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+      return std::exchange(holding_gesture_, false);
+    default:
+      return false;
+  }
 }
 
 void GameWindow::keyPressEvent(QKeyEvent* event) {

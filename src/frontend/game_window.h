@@ -9,6 +9,7 @@
 
 #include "engine/scene.h"
 #include "frontend/bridge/bridge.h"
+#include "frontend/tap_guard.h"
 
 namespace frontend {
 
@@ -46,6 +47,8 @@ class GameWindow final : private LayoutEngine, public QQuickWindow {
   void sync();
 
   Bridge& bridge() { return bridge_; }
+  // Whether a press there now would be ignored, since it would land on what a panel has just uncovered.
+  bool holds_press_at(QPointF point) { return tap_guard_.holds(*contentItem(), point); }
 
  protected:
   bool event(QEvent* event) override;
@@ -53,6 +56,8 @@ class GameWindow final : private LayoutEngine, public QQuickWindow {
 
  private:
   void press_topmost_close_control();
+  // A press that is held back takes the rest of its gesture with it.
+  bool is_held_back(const QEvent& event);
 
   engine::SceneLoader& scenes_;
   Bridge bridge_;
@@ -60,6 +65,8 @@ class GameWindow final : private LayoutEngine, public QQuickWindow {
   bool running_ = false;  // whether frame() has been given time
   std::unique_ptr<Slot> scene_slot_;
   int shown_load_ = -1;
+  TapGuard tap_guard_;
+  bool holding_gesture_ = false;
 };
 
 }  // namespace frontend

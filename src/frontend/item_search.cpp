@@ -20,12 +20,12 @@ void gather_drawn(QQuickItem& item, std::vector<QQuickItem*>& items) {
   for (QQuickItem* child : children_back_to_front(item)) gather_drawn(*child, items);
 }
 
+}  // namespace
+
 // A Text declares mouse buttons too, for links, but lets presses through.
 bool takes_presses(const QQuickItem& item) {
   return item.acceptedMouseButtons().testFlag(Qt::LeftButton) && !item.inherits("QQuickText");
 }
-
-}  // namespace
 
 std::vector<QQuickItem*> drawn_items(QQuickItem& root) {
   std::vector<QQuickItem*> items;

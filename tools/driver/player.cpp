@@ -123,13 +123,14 @@ Player::Player(app::Options options) : options_(std::move(options)), warnings_(s
 Player::~Player() = default;
 
 void Player::tap(const std::string& control) {
-  click(window(), find_control(laid_out_root(), control).point);
+  click(window(), ready(control));
   settle();
 }
 
-void Player::double_tap(const std::string& control) {
-  const QPointF point = find_control(laid_out_root(), control).point;
+void Player::double_tap(const std::string& control, double seconds) {
+  const QPointF point = ready(control);
   click(window(), point);
+  wait(seconds);
   click(window(), point);
   settle();
 }
@@ -140,9 +141,10 @@ void Player::tap_at(std::pair<int, int> pixel) {
 }
 
 void Player::type(const std::string& control, const std::string& text) {
-  const Target field = find_control(laid_out_root(), control);
-  if (kind_of(*field.item) != "field") throw PlayError(control + " is not a text field");
-  click(window(), field.point);
+  if (kind_of(*find_control(laid_out_root(), control).item) != "field") {
+    throw PlayError(control + " is not a text field");
+  }
+  click(window(), ready(control));
   press_key(window(), Qt::Key_A, Qt::ControlModifier);
   press_key(window(), Qt::Key_Backspace);
   for (const char32_t character : QString::fromStdString(text).toUcs4()) {
@@ -152,9 +154,10 @@ void Player::type(const std::string& control, const std::string& text) {
 }
 
 void Player::slide(const std::string& control, double value) {
-  QQuickItem& slider = *find_control(laid_out_root(), control).item;
-  if (kind_of(slider) != "slider") throw PlayError(control + " is not a slider");
-  click(window(), point_for_value(slider, value));
+  if (kind_of(*find_control(laid_out_root(), control).item) != "slider") {
+    throw PlayError(control + " is not a slider");
+  }
+  click(window(), ready([&] { return point_for_value(*find_control(laid_out_root(), control).item, value); }));
   settle();
 }
 
@@ -272,6 +275,19 @@ void Player::frame() {
   window().frame(kFrame);
   QCoreApplication::processEvents();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QPointF Player::ready(const std::string& control) {
+  return ready([&] { return find_control(laid_out_root(), control).point; });
+}
+
+QPointF Player::ready(const std::function<QPointF()>& place) {
+  for (double waited = 0;; waited += kFrame) {
+    const QPointF point = place();
+    if (!window().holds_press_at(point)) return point;
+    if (waited > kLongestWait) throw PlayError("a control ignores taps for good");
+    frame();
+  }
 }
 
 // One frame for a request to be seen, one for what that raises in turn.

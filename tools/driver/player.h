@@ -11,6 +11,7 @@
 #include "app/program.h"
 #include "fakes/fake_platform.h"
 
+class QPointF;
 class QQuickItem;
 
 namespace frontend {
@@ -43,9 +44,12 @@ class Player {
   explicit Player(app::Options options = {});
   ~Player();
 
-  // Each scrolls to the control if need be, and then lets two frames pass.
+  // Each scrolls to the control if need be, and then lets two frames pass. A control that a panel has just uncovered
+  // ignores taps for a moment; a player who means to tap it waits for that, as a person would.
   void tap(const std::string& control);
-  void double_tap(const std::string& control);
+  // Two taps at one place, `seconds` apart on the game's clock, with frames running between them; at 0 both come in
+  // one frame. Only the first waits for the control.
+  void double_tap(const std::string& control, double seconds = 0);
   // A tap on a pixel, whatever lies there: as a finger that lands after the control under it has gone.
   void tap_at(std::pair<int, int> pixel);
   void type(const std::string& control, const std::string& text);
@@ -103,6 +107,9 @@ class Player {
   void launch(app::GameKind game, const std::function<void(app::Program&)>& prepare);
   void frame();
   void settle();
+  // Where the control can be tapped, once it no longer ignores taps.
+  QPointF ready(const std::string& control);
+  QPointF ready(const std::function<QPointF()>& place);
   QQuickItem& laid_out_root();
 
   app::Options options_;

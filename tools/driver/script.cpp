@@ -85,6 +85,7 @@ const std::map<std::pair<std::string, std::size_t>, void (*)(const Call&)> kComm
     {{"screen", 0}, [](const Call& call) { call.out << call.player.screen(); }},
     {{"tap", 1}, [](const Call& call) { call.player.tap(call.words[1]); }},
     {{"doubletap", 1}, [](const Call& call) { call.player.double_tap(call.words[1]); }},
+    {{"doubletap", 2}, [](const Call& call) { call.player.double_tap(call.words[1], number(call.words[2])); }},
     {{"type", 2}, [](const Call& call) { call.player.type(call.words[1], text(call.words[2])); }},
     {{"slide", 2}, [](const Call& call) { call.player.slide(call.words[1], number(call.words[2])); }},
     {{"escape", 0}, [](const Call& call) { call.player.escape(); }},
@@ -108,7 +109,9 @@ const std::map<std::pair<std::string, std::size_t>, void (*)(const Call&)> kComm
 const std::string_view kScriptHelp =
     "  screen              print the visible texts and the controls that can be used now\n"
     "  tap NAME            NAME is a caption in double quotes, or (the end of) a name that `screen` prints\n"
-    "  doubletap NAME      two taps with no frame between them\n"
+    "  doubletap NAME [SECONDS]\n"
+    "                      two taps at one place, SECONDS apart on the game's clock with frames running between\n"
+    "                      them; without SECONDS, in one frame\n"
     "  type NAME \"text\"    replace a field's text\n"
     "  slide NAME VALUE\n"
     "  escape              press Escape\n"

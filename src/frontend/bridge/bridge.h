@@ -42,6 +42,8 @@ class Bridge {
   void forget(WidgetProxy& proxy) { proxies_.erase(&proxy); }
 
   std::function<void(const engine::Controller&)> on_layout_created;
+  // Told of each handler that a control calls and each widget that it changes, before that happens.
+  std::function<void(const engine::Widget&)> on_input;
 
  private:
   struct Job {

@@ -46,6 +46,13 @@ Kind* WidgetProxy::as() const {
   return kind;
 }
 
+template <class Kind>
+Kind* WidgetProxy::input_to() const {
+  auto* kind = as<Kind>();
+  if (kind != nullptr && bridge_.on_input) bridge_.on_input(*kind);
+  return kind;
+}
+
 QJSValue WidgetProxy::script_value() {
   if (script_value_.isUndefined()) {
     const auto* group = dynamic_cast<engine::Group*>(widget_);
@@ -75,22 +82,22 @@ void WidgetProxy::publish() {
 }
 
 void WidgetProxy::invoke(int argument) {
-  if (const auto* handler = as<engine::Handler>()) (*handler)(argument);
+  if (const auto* handler = input_to<engine::Handler>()) (*handler)(argument);
 }
 
 void WidgetProxy::dragTo(double value) {
-  if (auto* gauge = as<engine::Gauge>()) gauge->drag_to(value);
+  if (auto* gauge = input_to<engine::Gauge>()) gauge->drag_to(value);
 }
 
 void WidgetProxy::enterText(const QString& text) {
-  if (auto* field = as<engine::InputField>()) {
+  if (auto* field = input_to<engine::InputField>()) {
     field->set(text.toStdString());
     widget_changed();  // the field must also learn of text that was refused
   }
 }
 
 void WidgetProxy::switchTo(bool on) {
-  if (auto* toggle = as<engine::Toggle>()) toggle->set(on);
+  if (auto* toggle = input_to<engine::Toggle>()) toggle->set(on);
 }
 
 QJSValue WidgetProxy::acquireCell(int row) {

@@ -86,6 +86,9 @@ class WidgetProxy final : public QObject, public engine::WidgetObserver {
 
   template <class Kind>
   Kind* as() const;
+  // The same, for a widget that a control is about to act on.
+  template <class Kind>
+  Kind* input_to() const;
 
   Bridge& bridge_;
   engine::Widget* widget_;

@@ -8,6 +8,7 @@ Rectangle {
     required property bool animated
     property bool running: false
     readonly property Item stage: stage
+    readonly property Item overlays: overlays
     readonly property real zoom: Math.max(0.1, Math.min(parent.width / 1280, parent.height / 720))
 
     width: parent.width / zoom

@@ -30,6 +30,8 @@ Pane {
 
         property int order: 0
         readonly property bool coversScreen: root.modal
+        // Neither closing nor hidden: what it uncovers when it stops being so ignores taps for a moment.
+        readonly property bool live: root.visible && root.enabled
 
         // Out of the window while hidden, so that the scene graph lets go of what it drew.
         parent: root.visible ? Theme.overlayLayer : Theme.overlayShelf

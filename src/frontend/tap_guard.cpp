@@ -1,0 +1,76 @@
+#include "frontend/tap_guard.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "frontend/item_search.h"
+
+namespace frontend {
+namespace {
+
+// The frames of a tap that a script spaces exactly kHold apart do not add up to it exactly.
+constexpr double kSlack = 1e-6;
+
+std::vector<QRectF> press_areas(QQuickItem& surface, QSizeF window) {
+  if (surface.property("coversScreen").toBool()) return {QRectF({}, window)};
+  std::vector<QRectF> areas;
+  for (QQuickItem* item : drawn_items(surface)) {
+    if (item != &surface && takes_presses(*item)) areas.push_back(visible_area(*item));
+  }
+  return areas;
+}
+
+}  // namespace
+
+void TapGuard::look(QQuickItem& layer, QSizeF window) {
+  layer_ = &layer;
+  std::vector<Surface> now;
+  for (QQuickItem* item : layer.childItems()) {
+    if (!item->isVisible()) continue;
+    const bool live = item->property("live").toBool();
+    // A closing surface's presses are those it took while it was live.
+    const auto before = std::ranges::find_if(surfaces_, [&](const Surface& each) { return each.item == item; });
+    std::vector<QRectF> areas = live || before == surfaces_.end() ? press_areas(*item, window) : before->areas;
+    now.push_back({item, item->z(), live, std::move(areas)});
+  }
+  for (const Surface& before : surfaces_) {
+    const auto still = std::ranges::find_if(now, [&](const Surface& each) { return each.item == before.item; });
+    if (still == now.end() || !still->live) hold_for(before).until = clock_ + kHold;
+  }
+  for (const Surface& surface : now) {
+    if (!surface.live) hold_for(surface).until = clock_ + kHold;
+  }
+  surfaces_ = std::move(now);
+  std::erase_if(holds_, [this](const Hold& hold) { return hold.until + kSlack < clock_; });
+}
+
+void TapGuard::replace_all(QSizeF window) { holds_.push_back({nullptr, {QRectF({}, window)}, {}, clock_ + kHold}); }
+
+TapGuard::Hold& TapGuard::hold_for(const Surface& surface) {
+  const auto found = std::ranges::find_if(
+      holds_, [&](const Hold& hold) { return hold.surface != nullptr && hold.surface == surface.item; });
+  if (found != holds_.end()) return *found;
+  Hold& hold = holds_.emplace_back(Hold{surface.item, surface.areas, {}, 0});
+  for (const Surface& other : surfaces_) {
+    if (other.live && other.z > surface.z) hold.in_front.push_back(other.item);
+  }
+  return hold;
+}
+
+QQuickItem* TapGuard::surface_of(QQuickItem* item) const {
+  while (item != nullptr && item->parentItem() != layer_) item = item->parentItem();
+  return item;
+}
+
+bool TapGuard::holds(QQuickItem& root, QPointF point) const {
+  QQuickItem* target = nullptr;
+  bool target_known = false;
+  return std::ranges::any_of(holds_, [&](const Hold& hold) {
+    if (clock_ > hold.until + kSlack) return false;
+    if (std::ranges::none_of(hold.areas, [&](const QRectF& area) { return area.contains(point); })) return false;
+    if (!std::exchange(target_known, true)) target = surface_of(press_target(root, point));
+    return target == nullptr || std::ranges::none_of(hold.in_front, [&](const auto& each) { return each == target; });
+  });
+}
+
+}  // namespace frontend

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QPointer>
+#include <QQuickItem>
+
+#include <vector>
+
+namespace frontend {
+
+// Holds back the taps that land on what a panel has just uncovered. A thumb that taps twice closes a panel with the
+// first tap, and the second would act on whatever lay beneath it: for a moment after a panel closes, and all the while
+// it fades out, a press where it took presses reaches only what was already in front of it. Time is the frame clock.
+class TapGuard {
+ public:
+  static constexpr double kHold = 0.3;
+
+  void advance(double seconds) { clock_ += seconds; }
+  // Compares the overlays with how they stood at the last look. `layer` holds the surfaces of those that show.
+  void look(QQuickItem& layer, QSizeF window);
+  // The scene has been replaced: nothing on screen was in front before.
+  void replace_all(QSizeF window);
+  bool holds(QQuickItem& root, QPointF point) const;
+
+ private:
+  struct Surface {
+    QPointer<QQuickItem> item;
+    double z = 0;
+    bool live = false;          // neither closing nor hidden
+    std::vector<QRectF> areas;  // where it takes presses
+  };
+  struct Hold {
+    QPointer<QQuickItem> surface;
+    std::vector<QRectF> areas;
+    std::vector<QPointer<QQuickItem>> in_front;  // the surfaces that showed above it
+    double until = 0;
+  };
+
+  Hold& hold_for(const Surface& surface);
+  QQuickItem* surface_of(QQuickItem* item) const;
+
+  double clock_ = 0;
+  QPointer<QQuickItem> layer_;
+  std::vector<Surface> surfaces_;
+  std::vector<Hold> holds_;
+};
+
+}  // namespace frontend
