@@ -1,0 +1,133 @@
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include <QPointer>
+#include <QQuickItem>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "driver/controls.h"
+#include "driver/player.h"
+#include "engine/files.h"
+#include "engine/strings.h"
+#include "frontend/game_window.h"
+
+// Every accept and close control of both games, on every screen that the gallery shows, tapped as a thumb taps: when
+// the first tap closes the control's panel, further taps at the same place 0.05, 0.15 and 0.3 s later reach nothing.
+namespace driver {
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+// Seconds after the first tap, in frames of the driver's clock.
+constexpr int kLaterTaps[] = {3, 9, 18};
+
+std::vector<std::string> gallery_scripts() {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(TUNECREST_GALLERY)) {
+    if (entry.path().extension() == ".txt") names.push_back(entry.path().stem().string());
+  }
+  std::ranges::sort(names);
+  return names;
+}
+
+bool starts(const std::string& line, std::string_view command) {
+  const std::string_view word = engine::trimmed(line);
+  return word.starts_with(command) && (word.size() == command.size() || word[command.size()] == ' ');
+}
+
+// The surface of the overlay that the item lies in, or null for the screen beneath all overlays.
+QQuickItem* surface_of(QQuickItem* item) {
+  while (item != nullptr && item->parentItem() != nullptr && !item->property("coversScreen").isValid()) {
+    item = item->parentItem();
+  }
+  return item != nullptr && item->property("coversScreen").isValid() ? item : nullptr;
+}
+
+class SecondTaps : public ::testing::TestWithParam<std::string> {
+ protected:
+  // The script before the line that takes a picture, from the stage that it last set, and without pictures.
+  std::string prefix(std::size_t shot) const {
+    std::size_t from = 0;
+    for (std::size_t line = 0; line < shot; ++line) {
+      if (starts(lines_[line], "stage")) from = line;
+    }
+    std::string script;
+    for (std::size_t line = from; line < shot; ++line) {
+      if (!starts(lines_[line], "shot")) script += lines_[line] + '\n';
+    }
+    return script;
+  }
+
+  static std::vector<std::string> accept_and_close_controls(Player& player) {
+    std::vector<std::string> names;
+    for (const Control& control : player.controls()) {
+      const bool wanted = (control.closes || control.primary) && !control.name.empty();
+      if (wanted && std::ranges::count(names, control.name) == 0) names.push_back(control.name);
+    }
+    return names;
+  }
+
+  // What went wrong, if anything, when the first tap on the control closes its panel or replaces the scene.
+  static std::string tap_twice(Player& player, const std::string& name) {
+    player.controls();  // lays the window out
+    const Target target = find_control(*player.window().contentItem(), name);
+    const QPointer<QQuickItem> surface = surface_of(target.item);
+    const bool in_overlay = surface != nullptr;
+    const int loads = player.program().scenes.loads();
+
+    player.tap(name);  // lets two frames pass
+    const bool closed =
+        in_overlay && (surface.isNull() || !surface->isVisible() || !surface->property("live").toBool());
+    if (!closed && player.program().scenes.loads() == loads) return "";
+
+    std::vector<std::string> acted;
+    player.window().bridge().on_input = [&](const engine::Widget& widget) { acted.push_back(widget.widget_path()); };
+    const std::pair<int, int> pixel{static_cast<int>(target.point.x()), static_cast<int>(target.point.y())};
+    std::string fault;
+    for (int frames = 2; const int later : kLaterTaps) {
+      player.wait((later - frames) * kFrame);
+      player.tap_at(pixel);
+      frames = later + 2;
+      if (!acted.empty() && fault.empty()) fault = fmt::format("{:.2f} s later, {}", later * kFrame, acted.front());
+    }
+    player.window().bridge().on_input = {};
+    return fault;
+  }
+
+  void SetUp() override {
+    const auto script = engine::read_file(std::filesystem::path(TUNECREST_GALLERY) / (GetParam() + ".txt"));
+    ASSERT_TRUE(script.has_value());
+    lines_ = engine::split(*script, '\n');
+  }
+
+  std::vector<std::string> lines_;
+};
+
+TEST_P(SecondTaps, ReachNothingThatTheClosingPanelUncovers) {
+  for (std::size_t shot = 0; shot < lines_.size(); ++shot) {
+    if (!starts(lines_[shot], "shot")) continue;
+    const std::string before = prefix(shot);
+    auto player = std::make_unique<Player>();
+    player->play(before);
+    const std::vector<std::string> names = accept_and_close_controls(*player);
+    for (const std::string& name : names) {
+      SCOPED_TRACE(lines_[shot] + ", " + name);
+      if (name != names.front()) {
+        player = std::make_unique<Player>();
+        player->play(before);
+      }
+      EXPECT_EQ(tap_twice(*player, name), "");
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Gallery, SecondTaps, testing::ValuesIn(gallery_scripts()),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                           std::string name = info.param;
+                           std::ranges::replace(name, '-', '_');
+                           return name;
+                         });
+
+}  // namespace
+}  // namespace driver
