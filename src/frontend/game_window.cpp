@@ -101,7 +101,10 @@ void GameWindow::sync() {
 bool GameWindow::event(QEvent* event) {
   // A tap on a scene that is about to be replaced would act on the next scene's state.
   if (event->isInputEvent() && scenes_.scene().next_scene() && event->type() != QEvent::MouseButtonRelease) return true;
-  if (is_held_back(*event)) return true;
+  if (is_held_back(*event)) {
+    event->accept();  // or the platform would make a mouse's press of a touch that no one took
+    return true;
+  }
   const bool handled = QQuickWindow::event(event);
   if (event->isInputEvent()) sync();
   return handled;
