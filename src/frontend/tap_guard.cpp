@@ -38,7 +38,8 @@ void TapGuard::look(QQuickItem& layer, QSizeF window) {
     if (still == now.end() || !still->live) hold_for(before).until = clock_ + kHold;
   }
   for (const Surface& surface : now) {
-    if (!surface.live) hold_for(surface).until = clock_ + kHold;
+    const bool is_new = std::ranges::none_of(surfaces_, [&](const Surface& each) { return each.item == surface.item; });
+    if (!surface.live || is_new) hold_for(surface).until = clock_ + kHold;
   }
   surfaces_ = std::move(now);
   std::erase_if(holds_, [this](const Hold& hold) { return hold.until + kSlack < clock_; });

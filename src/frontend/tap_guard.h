@@ -7,9 +7,10 @@
 
 namespace frontend {
 
-// Holds back the taps that land on what a panel has just uncovered. A thumb that taps twice closes a panel with the
-// first tap, and the second would act on whatever lay beneath it: for a moment after a panel closes, and all the while
-// it fades out, a press where it took presses reaches only what was already in front of it. Time is the frame clock.
+// Holds back the taps that land on what a panel has just uncovered or on a panel that has just opened. A thumb that
+// taps twice closes or opens a panel with the first tap, and the second would act on whatever then lies under it: for
+// a moment after a panel opens or closes, and all the while it fades out, a press where it takes or took presses
+// reaches only what was already in front of it. Time is the frame clock.
 class TapGuard {
  public:
   static constexpr double kHold = 0.3;

@@ -12,9 +12,11 @@
 #include "engine/files.h"
 #include "engine/strings.h"
 #include "frontend/game_window.h"
+#include "frontend/item_search.h"
 
 // Every accept and close control of both games, on every screen that the gallery shows, tapped as a thumb taps: when
-// the first tap closes the control's panel, further taps at the same place 0.05, 0.15 and 0.3 s later reach nothing.
+// the first tap closes the control's panel or opens another, further taps at the same place 0.05, 0.15 and 0.3 s
+// later reach nothing.
 namespace driver {
 namespace {
 
@@ -34,6 +36,13 @@ std::vector<std::string> gallery_scripts() {
 bool starts(const std::string& line, std::string_view command) {
   const std::string_view word = engine::trimmed(line);
   return word.starts_with(command) && (word.size() == command.size() || word[command.size()] == ' ');
+}
+
+// The surfaces of the modal overlays that show.
+std::vector<QQuickItem*> modal_surfaces(QQuickItem& root) {
+  std::vector<QQuickItem*> surfaces = frontend::drawn_items(root);
+  std::erase_if(surfaces, [](const QQuickItem* item) { return !item->property("coversScreen").toBool(); });
+  return surfaces;
 }
 
 // The surface of the overlay that the item lies in, or null for the screen beneath all overlays.
@@ -68,18 +77,24 @@ class SecondTaps : public ::testing::TestWithParam<std::string> {
     return names;
   }
 
-  // What went wrong, if anything, when the first tap on the control closes its panel or replaces the scene.
+  // What went wrong, if anything, when the first tap on the control closes its panel, opens a modal one or replaces
+  // the scene.
   static std::string tap_twice(Player& player, const std::string& name) {
     player.controls();  // lays the window out
     const Target target = find_control(*player.window().contentItem(), name);
     const QPointer<QQuickItem> surface = surface_of(target.item);
     const bool in_overlay = surface != nullptr;
     const int loads = player.program().scenes.loads();
+    const std::vector<QQuickItem*> modal_before = modal_surfaces(*player.window().contentItem());
 
     player.tap(name);  // lets two frames pass
+    player.controls();
     const bool closed =
         in_overlay && (surface.isNull() || !surface->isVisible() || !surface->property("live").toBool());
-    if (!closed && player.program().scenes.loads() == loads) return "";
+    const bool opened = std::ranges::any_of(modal_surfaces(*player.window().contentItem()), [&](QQuickItem* each) {
+      return std::ranges::count(modal_before, each) == 0;
+    });
+    if (!closed && !opened && player.program().scenes.loads() == loads) return "";
 
     std::vector<std::string> acted;
     player.window().bridge().on_input = [&](const engine::Widget& widget) { acted.push_back(widget.widget_path()); };
