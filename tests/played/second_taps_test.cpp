@@ -119,7 +119,7 @@ class SecondTaps : public ::testing::TestWithParam<std::string> {
   std::vector<std::string> lines_;
 };
 
-TEST_P(SecondTaps, ReachNothingThatTheClosingPanelUncovers) {
+TEST_P(SecondTaps, ReachNothingThatTheFirstOpenedOrUncovered) {
   for (std::size_t shot = 0; shot < lines_.size(); ++shot) {
     if (!starts(lines_[shot], "shot")) continue;
     const std::string before = prefix(shot);
