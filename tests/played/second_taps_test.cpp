@@ -85,14 +85,15 @@ class SecondTaps : public ::testing::TestWithParam<std::string> {
     const QPointer<QQuickItem> surface = surface_of(target.item);
     const bool in_overlay = surface != nullptr;
     const int loads = player.program().scenes.loads();
-    const std::vector<QQuickItem*> modal_before = modal_surfaces(*player.window().contentItem());
+    std::vector<QPointer<QQuickItem>> modal_before;  // a new surface may take the place of one deleted meanwhile
+    for (QQuickItem* each : modal_surfaces(*player.window().contentItem())) modal_before.emplace_back(each);
 
-    player.tap(name);  // lets two frames pass
-    player.controls();
+    player.tap(name);   // lets two frames pass
+    player.controls();  // lays out what it changed
     const bool closed =
         in_overlay && (surface.isNull() || !surface->isVisible() || !surface->property("live").toBool());
     const bool opened = std::ranges::any_of(modal_surfaces(*player.window().contentItem()), [&](QQuickItem* each) {
-      return std::ranges::count(modal_before, each) == 0;
+      return std::ranges::none_of(modal_before, [&](const QPointer<QQuickItem>& before) { return before == each; });
     });
     if (!closed && !opened && player.program().scenes.loads() == loads) return "";
 
