@@ -1,10 +1,14 @@
 #include "engine/files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/random.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <fstream>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -22,12 +26,39 @@ std::error_code write_all(int file, std::initializer_list<std::string_view> piec
   return ::fsync(file) == 0 ? std::error_code{} : last_error();
 }
 
-std::error_code write_to_disk(const std::filesystem::path& path, std::initializer_list<std::string_view> pieces) {
-  const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (file < 0) return last_error();
-  const std::error_code error = write_all(file, pieces);
-  if (::close(file) != 0 && !error) return last_error();
-  return error;
+constexpr std::string_view kDraftMark = ".tmp.";
+constexpr std::size_t kDraftTagLength = 8;
+
+// Drafts of one file differ in their tag, so that two programs writing at once never share one.
+std::filesystem::path draft_name(const std::filesystem::path& path) {
+  constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyz0123456789";
+  unsigned char noise[kDraftTagLength];
+  if (::getrandom(noise, sizeof noise, 0) != static_cast<ssize_t>(sizeof noise)) {
+    const auto now = std::chrono::steady_clock::now().time_since_epoch().count() ^ ::getpid();
+    for (std::size_t index = 0; index < sizeof noise; ++index) noise[index] = static_cast<unsigned char>(now >> index);
+  }
+  std::string tag;
+  for (const unsigned char letter : noise) tag += kLetters[letter % kLetters.size()];
+  return path.string() + std::string(kDraftMark) + tag;
+}
+
+// O_EXCL refuses any name that exists, a link too, so nothing outside the folder can be written through one.
+std::pair<int, std::filesystem::path> create_draft(const std::filesystem::path& path) {
+  constexpr int kAttempts = 16;
+  for (int attempt = 0;; ++attempt) {
+    std::filesystem::path draft = draft_name(path);
+    const int file = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (file >= 0 || errno != EEXIST || attempt + 1 == kAttempts) return {file, std::move(draft)};
+  }
+}
+
+void remove_drafts(const std::filesystem::path& path) {
+  const std::string prefix = path.filename().string() + std::string(kDraftMark);
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(path.parent_path(), error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() == prefix.size() + kDraftTagLength && name.starts_with(prefix)) ::unlink(entry.path().c_str());
+  }
 }
 
 // Makes a rename durable. Some file systems refuse, and the rename stands all the same.
@@ -50,13 +81,45 @@ std::optional<std::string> read_file(const std::filesystem::path& path) {
   return content;
 }
 
+BoundedRead read_file(const std::filesystem::path& path, std::size_t limit) {
+  // Not blocking keeps a named pipe in the file's place from holding the program.
+  const int file = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (file < 0) return {.error = last_error()};
+  BoundedRead read;
+  struct stat facts {};
+  if (::fstat(file, &facts) != 0) {
+    read.error = last_error();
+  } else if (S_ISDIR(facts.st_mode)) {
+    read.error = std::make_error_code(std::errc::is_a_directory);
+  } else if (!S_ISREG(facts.st_mode)) {
+    read.error = std::make_error_code(std::errc::invalid_argument);
+  } else if (static_cast<std::uintmax_t>(facts.st_size) > limit) {
+    read.error = std::make_error_code(std::errc::file_too_large);
+  }
+  // The size is checked again while reading, since the file may grow meanwhile.
+  char buffer[4096];
+  while (!read.error) {
+    const ssize_t got = ::read(file, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) read.error = last_error();
+    if (got <= 0) break;
+    read.content.append(buffer, static_cast<std::size_t>(got));
+    if (read.content.size() > limit) read.error = std::make_error_code(std::errc::file_too_large);
+  }
+  ::close(file);
+  if (read.error) read.content.clear();
+  return read;
+}
+
 std::error_code replace_file(const std::filesystem::path& path, std::string_view content) {
   return replace_file(path, {content});
 }
 
 std::error_code replace_file(const std::filesystem::path& path, std::initializer_list<std::string_view> pieces) {
-  const std::filesystem::path draft = path.string() + ".tmp";
-  std::error_code error = write_to_disk(draft, pieces);
+  const auto [file, draft] = create_draft(path);
+  if (file < 0) return last_error();
+  std::error_code error = write_all(file, pieces);
+  if (::close(file) != 0 && !error) error = last_error();
   if (!error) std::filesystem::rename(draft, path, error);
   if (error) {
     ::unlink(draft.c_str());
@@ -75,6 +138,50 @@ std::optional<std::filesystem::path> set_aside(const std::filesystem::path& path
   std::filesystem::rename(path, aside, error);
   if (error) return std::nullopt;
   return aside;
+}
+
+WriteFault fault_of(std::error_code error) {
+  if (error == kFileInUse) return WriteFault::kInUse;
+  if (error == std::errc::no_space_on_device || error == std::error_condition(EDQUOT, std::generic_category())) {
+    return WriteFault::kDiskFull;
+  }
+  // A folder that is missing, or a file in its place, cannot be written to either.
+  for (const std::errc unwritable :
+       {std::errc::permission_denied, std::errc::operation_not_permitted, std::errc::read_only_file_system,
+        std::errc::not_a_directory, std::errc::no_such_file_or_directory}) {
+    if (error == unwritable) return WriteFault::kFolderNotWritable;
+  }
+  return WriteFault::kOther;
+}
+
+FileLock::FileLock(const std::filesystem::path& path, Mode mode, std::chrono::milliseconds patience) {
+  const std::filesystem::path lock_file = path.string() + ".lock";
+  handle_ = ::open(lock_file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (handle_ < 0) {
+    error_ = last_error();
+    return;
+  }
+  const int operation = (mode == Mode::kExclusive ? LOCK_EX : LOCK_SH) | LOCK_NB;
+  const auto deadline = std::chrono::steady_clock::now() + patience;
+  while (::flock(handle_, operation) != 0) {
+    if (errno == EINTR) continue;
+    if (errno != EWOULDBLOCK) {
+      error_ = last_error();
+    } else if (std::chrono::steady_clock::now() >= deadline) {
+      error_ = kFileInUse;
+    } else {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      continue;
+    }
+    ::close(handle_);
+    handle_ = -1;
+    return;
+  }
+  if (mode == Mode::kExclusive) remove_drafts(path);
+}
+
+FileLock::~FileLock() {
+  if (handle_ >= 0) ::close(handle_);  // which lets go of the lock
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <initializer_list>
 #include <optional>
@@ -12,7 +14,17 @@ namespace engine {
 // Nothing when the file is missing or cannot be read.
 std::optional<std::string> read_file(const std::filesystem::path& path);
 
-// Whatever happens, even a power cut, the file holds either its old content or all of the new.
+// The content of a file that is never larger than `limit` bytes. The error is std::errc::file_too_large for a larger
+// one, std::errc::is_a_directory for a folder and std::errc::invalid_argument for what is not a plain file; a missing
+// file gives std::errc::no_such_file_or_directory.
+struct BoundedRead {
+  std::string content;
+  std::error_code error;
+};
+BoundedRead read_file(const std::filesystem::path& path, std::size_t limit);
+
+// Whatever happens, even a power cut, the file holds either its old content or all of the new. The new content goes
+// to a draft of a fresh name beside the file, which is created only where nothing, not even a link, lies yet.
 [[nodiscard]] std::error_code replace_file(const std::filesystem::path& path, std::string_view content);
 // The same for content in pieces, which are written one after the other.
 [[nodiscard]] std::error_code replace_file(const std::filesystem::path& path,
@@ -20,5 +32,34 @@ std::optional<std::string> read_file(const std::filesystem::path& path);
 
 // Renames a file to the first free name of "x.damaged", "x.damaged2" ...; nothing when that fails.
 std::optional<std::filesystem::path> set_aside(const std::filesystem::path& path);
+
+// The error of a lock that another program held for longer than the wait.
+inline const std::error_code kFileInUse = std::make_error_code(std::errc::device_or_resource_busy);
+
+// What a failed write means to the player, whose game tells it in its own words.
+enum class WriteFault { kDiskFull, kFolderNotWritable, kInUse, kOther };
+WriteFault fault_of(std::error_code error);
+
+// An advisory lock on a file, so that programs sharing a data folder take their turns with it. It is held on "x.lock"
+// beside the file, since replacing the file gives it a new identity. Those who write the file hold it exclusively
+// from reading it until they have replaced it. Drafts that a killed writer left behind are removed by the next one.
+class FileLock {
+ public:
+  enum class Mode { kShared, kExclusive };
+  static constexpr std::chrono::milliseconds kPatience{5000};
+
+  FileLock(const std::filesystem::path& path, Mode mode, std::chrono::milliseconds patience = kPatience);
+  ~FileLock();
+  FileLock(const FileLock&) = delete;
+  FileLock& operator=(const FileLock&) = delete;
+
+  // Why the lock is not held: kFileInUse, or why the lock file could not be opened, as in a read-only folder.
+  std::error_code error() const { return error_; }
+  bool held() const { return !error_; }
+
+ private:
+  int handle_ = -1;
+  std::error_code error_;
+};
 
 }  // namespace engine

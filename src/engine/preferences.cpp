@@ -8,25 +8,90 @@
 #include "engine/strings.h"
 
 namespace engine {
+namespace {
+
+struct Parsed {
+  std::map<std::string, int> values;
+  bool damaged = false;
+};
+
+// Blanks around the key and the value, and the carriage returns of another system's line ends, are allowed.
+Parsed parse(std::string_view content) {
+  Parsed parsed;
+  for (const std::string& line : split(content, '\n')) {
+    const std::string_view text = trimmed(line);
+    if (text.empty()) continue;
+    const std::vector<std::string> sides = split(text, '=');
+    const std::string_view key = sides.size() == 2 ? trimmed(sides.front()) : std::string_view();
+    const auto value = sides.size() == 2 ? parse_integer(trimmed(sides.back())) : std::nullopt;
+    if (key.empty() || !value || !std::in_range<int>(*value) || !is_utf8(key)) {
+      parsed.damaged = true;
+      continue;
+    }
+    parsed.values[std::string(key)] = static_cast<int>(*value);
+  }
+  return parsed;
+}
+
+std::string content_of(const std::map<std::string, int>& values) {
+  std::string content;
+  for (const auto& [name, number] : values) content += fmt::format("{}={}\n", name, number);
+  return content;
+}
+
+}  // namespace
 
 Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {
-  for (const std::string& line : split(read_file(file_).value_or(""), '\n')) {
-    const std::vector<std::string> sides = split(line, '=');
-    const auto value = parse_integer(sides.back());
-    if (sides.size() == 2 && value && std::in_range<int>(*value)) values_[sides.front()] = static_cast<int>(*value);
+  const FileLock lock(file_, FileLock::Mode::kExclusive);
+  values_ = read(lock.held()).value_or(std::map<std::string, int>{});
+}
+
+std::optional<std::map<std::string, int>> Preferences::read(bool locked) {
+  const BoundedRead file = read_file(file_, kLargestFile);
+  if (file.error == std::errc::no_such_file_or_directory) return std::map<std::string, int>{};
+  if (file.error == std::errc::is_a_directory) {
+    stuck(Trouble::Kind::kFolder);
+    return std::nullopt;
   }
+  Parsed parsed = parse(file.content);
+  if (!file.error && !parsed.damaged) return std::move(parsed.values);
+
+  // Renaming is left to the holder of the lock, or another program could be renaming the file that it just wrote.
+  if (!locked) return std::move(parsed.values);
+  const auto kept = set_aside(file_);
+  if (!kept) {
+    stuck(Trouble::Kind::kInTheWay);
+    return std::nullopt;
+  }
+  trouble_ = Trouble{.kind = Trouble::Kind::kSetAside, .kept = *kept};
+  if (!parsed.values.empty()) static_cast<void>(replace_file(file_, content_of(parsed.values)));
+  return std::move(parsed.values);
+}
+
+void Preferences::stuck(Trouble::Kind kind) {
+  if (!std::exchange(stuck_told_, true)) trouble_ = Trouble{.kind = kind};
 }
 
 int Preferences::get(const std::string& key, int fallback) const { return has(key) ? values_.at(key) : fallback; }
 
-// Each write waits for the disk, and a save sets the same keys again and again.
-bool Preferences::set(const std::string& key, int value) {
-  if (in_file_ && has(key) && values_.at(key) == value) return true;
-  values_[key] = value;
-  std::string content;
-  for (const auto& [name, number] : values_) content += fmt::format("{}={}\n", name, number);
-  in_file_ = !replace_file(file_, content);
-  return in_file_;
+bool Preferences::set(const std::string& key, int value) { return set({{key, value}}); }
+
+bool Preferences::set(std::initializer_list<std::pair<std::string, int>> values) {
+  for (const auto& [key, value] : values) unwritten_[key] = values_[key] = value;
+  const FileLock lock(file_, FileLock::Mode::kExclusive);
+  if (!lock.held()) return false;
+
+  std::optional<std::map<std::string, int>> read_back = read(true);
+  if (!read_back) return false;  // what is in the way is never written over
+  std::map<std::string, int>& merged = *read_back;
+  const std::string before = content_of(merged);
+  for (const auto& [key, value] : unwritten_) merged[key] = value;
+  values_ = merged;
+  // Each write waits for the disk, and a save sets the same keys again and again.
+  const std::string content = content_of(merged);
+  if (content != before && replace_file(file_, content)) return false;
+  unwritten_.clear();
+  return true;
 }
 
 }  // namespace engine

@@ -1,26 +1,57 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
 #include <map>
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace engine {
 
-// Integers by key, kept in a file of "key=value" lines. Every change is written at once, and only a change.
+// Integers by key, kept in a file of "key=value" lines that both games share, and may change while the other runs.
+// Every change reads the file afresh under its lock and writes back the merge, so that no key of the other is lost.
 class Preferences {
  public:
+  // What was wrong with the file, for the game to tell the player once.
+  struct Trouble {
+    enum class Kind {
+      kSetAside,  // damaged, too large or unreadable: renamed to `kept`, and the lines that could be read stay
+      kInTheWay,  // damaged, and it could not be renamed, so no preference can be stored
+      kFolder,    // a folder lies where the file should be, so no preference can be stored
+    } kind;
+    std::filesystem::path kept;
+  };
+
+  // Well above the few lines that the games write.
+  static constexpr std::size_t kLargestFile = 64 * 1024;
+
   explicit Preferences(std::filesystem::path file);
 
   bool has(const std::string& key) const { return values_.contains(key); }
   int get(const std::string& key, int fallback = 0) const;
 
-  // False when the file could not be written; the value then holds for this run only.
+  // False when the file could not be written; the values then hold for this run, and are written with the next change.
   bool set(const std::string& key, int value);
+  // Several values in one write, so that they change together.
+  bool set(std::initializer_list<std::pair<std::string, int>> values);
+
+  // What went wrong with the file since the last call; nothing when all was well.
+  std::optional<Trouble> take_trouble() { return std::exchange(trouble_, std::nullopt); }
+
+  const std::filesystem::path& file() const { return file_; }
 
  private:
+  // Reads the file and, when the caller holds its lock, moves a damaged one aside. Nothing when what lies in the
+  // file's place must not be written over.
+  std::optional<std::map<std::string, int>> read(bool locked);
+  void stuck(Trouble::Kind kind);
+
   std::filesystem::path file_;
   std::map<std::string, int> values_;
-  bool in_file_ = true;  // false after a failed write, so that the next set writes even an unchanged value
+  std::map<std::string, int> unwritten_;  // changes that the file does not hold yet
+  std::optional<Trouble> trouble_;
+  bool stuck_told_ = false;  // what stays in the way is told once a run, not at every change
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/files.h"
 #include "support/company_fixture.h"
 #include "support/fixtures.h"
+#include "support/other_process.h"
 
 namespace company {
 namespace {
@@ -91,7 +92,54 @@ TEST_F(CompanySaves, ADamagedFileIsKeptAsideAndReported) {
   EXPECT_EQ(state.my_company().name, "Alfa");
 
   EXPECT_TRUE(second.Save(0));
+  EXPECT_EQ(second.problem(), "");
   EXPECT_EQ(engine::read_file(first.path().string() + ".damaged"), bytes);
+}
+
+// The picker has read a sound file, which is damaged by the time that the player saves.
+TEST_F(CompanySaves, DamageFoundWhileSavingIsToldWithTheSuccess) {
+  SaveLoad picker(game);
+  ASSERT_TRUE(picker.Save(0));
+  ASSERT_FALSE(engine::replace_file(picker.path(), "not a save"));
+  EXPECT_TRUE(picker.Save(1));
+  EXPECT_EQ(picker.problem(),
+            "Gra została zapisana. Nie udało się odczytać zapisanych gier. Plik został zachowany jako "
+            "korvath_zdq11.gd.damaged.");
+  EXPECT_EQ(SaveLoad(game).savedGames().size(), 1);
+}
+
+TEST_F(CompanySaves, ADamagedFileThatCannotBeMovedAsideIsSaidSoAndLeftAlone) {
+  const auto path = SaveLoad(game).path();
+  ASSERT_FALSE(engine::replace_file(path, "not a save"));
+  EXPECT_TRUE(support::without_writing_to(platform.folder.path(), [this] {
+    SaveLoad file(game);
+    return !file.Save(0) && file.problem() ==
+                                "Nie udało się odczytać zapisanych gier. Pliku nie udało się przenieść w bezpieczne "
+                                "miejsce, więc nie można zapisać gry.";
+  }));
+  EXPECT_EQ(engine::read_file(path), "not a save");
+}
+
+TEST_F(CompanySaves, TwoCopiesSavingAtOnceBothSucceed) {
+  const auto copy_saving = [this] {
+    constexpr int kSaves = 6;
+    bool saved = true;
+    for (int round = 0; round < kSaves; ++round) saved &= SaveLoad(game).Save(round % SaveLoad::kSlots);
+    return saved;
+  };
+  EXPECT_TRUE(support::in_other_processes({copy_saving, copy_saving}));
+  EXPECT_EQ(SaveLoad(game).savedGames().size(), SaveLoad::kSlots);
+  EXPECT_EQ(SaveLoad(game).problem(), "");
+}
+
+TEST_F(CompanySaves, ACopyThatHoldsTheFileTooLongIsNamed) {
+  SaveLoad file(game);
+  ASSERT_TRUE(file.Save(0));
+  const engine::FileLock other(file.path(), engine::FileLock::Mode::kExclusive);
+  EXPECT_FALSE(file.Save(1));
+  EXPECT_EQ(file.problem(),
+            "Nie udało się zapisać gry: plik zapisanych gier jest właśnie używany przez drugą kopię gry.");
+  EXPECT_EQ(SaveLoad(game).savedGames().size(), 1);
 }
 
 TEST_F(CompanySaves, AFailedWriteIsReportedAndChangesNothing) {
@@ -102,7 +150,7 @@ TEST_F(CompanySaves, AFailedWriteIsReportedAndChangesNothing) {
   platform.services.data_folder = file.path() / "not a folder";
 
   EXPECT_FALSE(file.Save(0));
-  EXPECT_EQ(file.problem(), "Nie udało się zapisać gry");
+  EXPECT_EQ(file.problem(), "Nie udało się zapisać gry: nie można zapisywać w folderze danych.");
   platform.services.data_folder = folder;
   EXPECT_EQ(SaveLoad(game).last_slot(), 1);
 }

@@ -1,6 +1,11 @@
 #include "engine/save_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <csignal>
+#include <thread>
 
 #include "engine/archive.h"
 #include "engine/files.h"
@@ -11,6 +16,26 @@ namespace engine {
 namespace {
 
 constexpr SaveFormat kFormat{"TESTSAVE", 2};
+
+// Writes that would make a file larger than the limit fail, as they do on a full disk.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) : ignored_(std::signal(SIGXFSZ, SIG_IGN)) {
+    ::getrlimit(RLIMIT_FSIZE, &before_);
+    const rlimit limit{.rlim_cur = bytes, .rlim_max = before_.rlim_max};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &before_);
+    std::signal(SIGXFSZ, ignored_);
+  }
+
+ private:
+  void (*ignored_)(int);
+  rlimit before_{};
+};
 
 class SaveFile : public testing::Test {
  protected:
@@ -59,9 +84,64 @@ TEST_F(SaveFile, NoCutAndNoFlippedBitGoesUnnoticed) {
 
 TEST_F(SaveFile, AFailedWriteIsReportedAndKeepsTheOldFile) {
   bytes_of(kFormat);
-  std::filesystem::create_symlink("/dev/full", path.string() + ".tmp");
-  EXPECT_EQ(write_save_file(path, kFormat, "newer"), std::errc::no_space_on_device);
+  {
+    const FileSizeLimit full(8);
+    EXPECT_EQ(write_save_file(path, kFormat, "newer"), std::errc::file_too_large);
+  }
   EXPECT_EQ(read_save_file(path, kFormat).payload(), "payload");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1) << "a draft was left";
+}
+
+// The draft's name once was fixed, so that a link placed there by someone else was written through.
+TEST_F(SaveFile, AWriteGoesThroughNoLinkAndLeavesTheLinksTargetAlone) {
+  fakes::TemporaryFolder outside;
+  const std::filesystem::path target = outside.path() / "precious";
+  ASSERT_FALSE(replace_file(target, "precious"));
+  std::filesystem::create_symlink(target, path.string() + ".tmp");
+
+  EXPECT_FALSE(write_save_file(path, kFormat, "payload"));
+  EXPECT_EQ(read_save_file(path, kFormat).payload(), "payload");
+  EXPECT_EQ(read_file(target), "precious");
+  EXPECT_TRUE(std::filesystem::is_symlink(path.string() + ".tmp"));
+}
+
+TEST_F(SaveFile, WritersAtTheSameTimeEachLeaveAWholeFile) {
+  constexpr int kWriters = 4;
+  constexpr int kWrites = 25;
+  std::vector<std::string> contents;
+  for (int writer = 0; writer < kWriters; ++writer)
+    contents.push_back(std::string(4096, static_cast<char>('a' + writer)));
+  std::vector<std::error_code> failures(kWriters);
+  {
+    std::vector<std::jthread> writers;
+    for (int writer = 0; writer < kWriters; ++writer) {
+      writers.emplace_back([&, writer] {
+        for (int write = 0; write < kWrites; ++write) {
+          if (const std::error_code error = replace_file(path, contents[writer])) failures[writer] = error;
+        }
+      });
+    }
+  }
+  for (const std::error_code& failure : failures) EXPECT_FALSE(failure) << failure.message();
+  EXPECT_NE(std::ranges::find(contents, read_file(path).value_or("")), contents.end());
+}
+
+TEST_F(SaveFile, ALockIsTakenInTurnAndClearsWhatAKilledWriterLeft) {
+  const std::filesystem::path left = path.string() + ".tmp.abcdefgh";
+  ASSERT_FALSE(replace_file(left, "half a file"));
+  {
+    const FileLock first(path, FileLock::Mode::kExclusive);
+    ASSERT_TRUE(first.held());
+    EXPECT_FALSE(std::filesystem::exists(left));
+    const FileLock second(path, FileLock::Mode::kShared, std::chrono::milliseconds(30));
+    EXPECT_EQ(second.error(), kFileInUse);
+  }
+  const FileLock reader(path, FileLock::Mode::kShared);
+  const FileLock other_reader(path, FileLock::Mode::kShared, std::chrono::milliseconds(0));
+  EXPECT_TRUE(reader.held() && other_reader.held());
+  EXPECT_EQ(FileLock(path, FileLock::Mode::kExclusive, std::chrono::milliseconds(30)).error(), kFileInUse);
+  EXPECT_EQ(FileLock(folder.path() / "no folder" / "x", FileLock::Mode::kExclusive).error(),
+            std::errc::no_such_file_or_directory);
 }
 
 TEST(Archive, KeepsSharedObjectsSharedAndRefusesHalfAGraph) {
@@ -83,14 +163,15 @@ TEST_F(SaveFile, PreferencesSurviveARestartAndSkipBadLines) {
   EXPECT_EQ(preferences.get("LastGame"), -3);
 }
 
-TEST_F(SaveFile, APreferenceThatFailedToBeWrittenIsWrittenWhenSetAgain) {
+TEST_F(SaveFile, APreferenceThatFailedToBeWrittenIsWrittenWithTheNextChange) {
   Preferences preferences(path);
-  const std::filesystem::path draft = path.string() + ".tmp";
-  std::filesystem::create_symlink("/dev/full", draft);
-  EXPECT_FALSE(preferences.set("LastGame", 1));
-  std::filesystem::remove(draft);
-  EXPECT_TRUE(preferences.set("LastGame", 1));
-  EXPECT_EQ(read_file(path), "LastGame=1\n");
+  {
+    const FileSizeLimit full(4);
+    EXPECT_FALSE(preferences.set("LastGame", 1));
+  }
+  EXPECT_EQ(preferences.get("LastGame"), 1);
+  EXPECT_TRUE(preferences.set("C4", 1));
+  EXPECT_EQ(read_file(path), "C4=1\nLastGame=1\n");
 }
 
 }  // namespace

@@ -2,9 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "engine/files.h"
 #include "support/fixtures.h"
 #include "support/label_fixture.h"
+#include "support/other_process.h"
 
 namespace label {
 namespace {
@@ -146,8 +149,68 @@ TEST_F(Saves, AFailedWriteIsReported) {
   ASSERT_FALSE(engine::replace_file(platform.folder.path() / "file", "no folder can be made here"));
   platform.services.data_folder /= "file";
   EXPECT_FALSE(save(game, 0));
-  EXPECT_THAT(game.requests.InfoPanel.text, HasSubstr("Saving failed"));
+  EXPECT_EQ(game.requests.InfoPanel.text, "Saving failed: the data folder cannot be written to.");
   EXPECT_FALSE(game.preferences().has("LastGame"));
+}
+
+TEST_F(Saves, AFailureSaysWhyAndSpeaksOfEarlierSavesOnlyWhenThereAreSome) {
+  const std::tuple<std::error_code, bool, std::string> cases[] = {
+      {std::make_error_code(std::errc::no_space_on_device), false, "Saving failed: the disk is full."},
+      {std::make_error_code(std::errc::no_space_on_device), true,
+       "Saving failed: the disk is full. Your earlier saves are unchanged."},
+      {std::make_error_code(std::errc::read_only_file_system), true,
+       "Saving failed: the data folder cannot be written to. Your earlier saves are unchanged."},
+      {engine::kFileInUse, false, "Saving failed: another copy of the game is saving to the same file."},
+  };
+  for (const auto& [error, had_saves, told] : cases) EXPECT_EQ(save_failure(error, had_saves), told);
+
+  // A first start in a folder that cannot be written to has no earlier saves to speak of.
+  EXPECT_TRUE(support::without_writing_to(platform.folder.path(), [this] {
+    prepare_saves(game);
+    return game.requests.InfoPanel.text == "Saving failed: the data folder cannot be written to.";
+  }));
+}
+
+TEST_F(Saves, ADamagedFileThatCannotBeMovedAsideIsSaidSoAndLeftAlone) {
+  ASSERT_FALSE(engine::replace_file(path, "not a save"));
+  EXPECT_TRUE(support::without_writing_to(platform.folder.path(), [this] {
+    return !save(game, 0) &&
+           game.requests.InfoPanel.text.ends_with("could not be moved aside, so no game can be saved.");
+  }));
+  EXPECT_EQ(engine::read_file(path), "not a save");
+}
+
+// Two copies of the game on one data folder, each saving its own slot again and again.
+TEST_F(Saves, TwoCopiesSavingAtOnceBothSucceedAndKeepEachOthersSlots) {
+  ASSERT_TRUE(save(game, 0));
+  const auto copy_saving_into = [this](int slot) {
+    return [this, slot] {
+      constexpr int kSaves = 6;
+      bool saved = true;
+      for (int round = 0; round < kSaves; ++round) saved &= save(game, slot);
+      return saved;
+    };
+  };
+  EXPECT_TRUE(support::in_other_processes({copy_saving_into(1), copy_saving_into(2)}));
+  EXPECT_EQ(saved_months(), (std::array{1, 1, 1, -1}));
+}
+
+TEST_F(Saves, ACopyThatHoldsTheFileIsWaitedForAndThenNamed) {
+  ASSERT_TRUE(save(game, 0));
+  {
+    std::optional<engine::FileLock> other(std::in_place, path, engine::FileLock::Mode::kExclusive);
+    const std::jthread done([&other] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      other.reset();
+    });
+    EXPECT_TRUE(save(game, 1)) << "a short save of the other copy is waited for";
+  }
+  const engine::FileLock other(path, engine::FileLock::Mode::kExclusive);
+  state.tura = 30;
+  EXPECT_FALSE(save(game, 2));
+  EXPECT_EQ(game.requests.InfoPanel.text,
+            "Saving failed: another copy of the game is saving to the same file. Your earlier saves are unchanged.");
+  EXPECT_EQ(saved_months(), (std::array{1, 1, -1, -1}));
 }
 
 // Players have such files: when this fails, mend the reading and leave the file alone.

@@ -16,6 +16,27 @@ constexpr auto kLastGameKey = "LastGameCompany";
 constexpr int kLastGameBase = 100;
 constexpr auto kSaveFailed = "Nie udało się zapisać gry";
 
+// Set before the file is written and cleared after: the slot being written and the fingerprint of its state. When the
+// file holds that state in that slot, the write went through even if the program died before it could say so.
+constexpr auto kNextGameKey = "LastGameCompanyNext";
+constexpr auto kNextStateKey = "LastGameCompanyState";
+
+int fingerprint(const GameSave& slot) { return static_cast<int>(engine::checksum(slot.state) & 0x7fff'ffff); }
+
+std::string save_failure(std::error_code error) {
+  switch (engine::fault_of(error)) {
+    case engine::WriteFault::kDiskFull:
+      return std::string(kSaveFailed) + ": brak miejsca na dysku.";
+    case engine::WriteFault::kFolderNotWritable:
+      return std::string(kSaveFailed) + ": nie można zapisywać w folderze danych.";
+    case engine::WriteFault::kInUse:
+      return std::string(kSaveFailed) + ": plik zapisanych gier jest właśnie używany przez drugą kopię gry.";
+    case engine::WriteFault::kOther:
+      break;
+  }
+  return std::string(kSaveFailed) + ".";
+}
+
 // The size of a slot's state is a good guess at the next one's, since a game grows slowly.
 GameSave snapshot(const CompanyGame& game, std::size_t expected_bytes) {
   const GameManager& state = game.state;
@@ -62,9 +83,14 @@ SaveLoad::SaveLoad(CompanyGame& game) : game_(game) { Load(); }
 std::filesystem::path SaveLoad::path() const { return game_.services().data_folder / kFileName; }
 
 std::optional<int> SaveLoad::last_slot() const {
-  const int stored = game_.preferences().get(kLastGameKey);
-  if (stored < kLastGameBase || !holds(stored - kLastGameBase)) return std::nullopt;
-  return stored - kLastGameBase;
+  const engine::Preferences& preferences = game_.preferences();
+  const int next = preferences.get(kNextGameKey) - kLastGameBase;
+  if (holds(next) && fingerprint(slots_[static_cast<std::size_t>(next)]) == preferences.get(kNextStateKey, -1)) {
+    return next;
+  }
+  const int stored = preferences.get(kLastGameKey) - kLastGameBase;
+  if (!holds(stored)) return std::nullopt;
+  return stored;
 }
 
 void SaveLoad::Load() {
@@ -85,12 +111,20 @@ void SaveLoad::Load() {
                                                           : "Nie udało się odczytać zapisanych gier.";
   const auto kept = engine::set_aside(path());
   file_in_the_way_ = !kept;
-  if (kept) problem_ += " Plik został zachowany jako " + kept->filename().string() + ".";
+  problem_ += kept ? " Plik został zachowany jako " + kept->filename().string() + "."
+                   : " Pliku nie udało się przenieść w bezpieczne miejsce, więc nie można zapisać gry.";
 }
 
 bool SaveLoad::Save(int chosen_slot) {
+  // Held from reading the other slots until the file is replaced, so that another copy of the game saving at the same
+  // time waits, and neither writes over what the other saved.
+  const engine::FileLock lock(path(), engine::FileLock::Mode::kExclusive);
+  problem_.clear();
   Load();
-  if (file_in_the_way_ || (full() && !holds(chosen_slot))) return succeeded(false, kSaveFailed);
+  if (file_in_the_way_) return false;  // Load() has said why, which matters more than a lock not taken
+  if (!lock.held()) return fail(save_failure(lock.error()));
+  if (full() && !holds(chosen_slot)) return fail(std::string(kSaveFailed) + ".");
+  const std::string found = std::exchange(problem_, "");
 
   const int slot = full() ? chosen_slot : static_cast<int>(slots_.size());
   std::size_t largest = 0;
@@ -98,15 +132,23 @@ bool SaveLoad::Save(int chosen_slot) {
   GameSave written_slot = snapshot(game_, largest);
   const SlotsWith slots{slots_, static_cast<std::size_t>(slot), written_slot};
   const std::string payload = engine::encode(slots, slots.expected_bytes());
+  // A save that went through without setting the last game, before a kill, is settled first.
+  engine::Preferences& preferences = game_.preferences();
+  const std::optional<int> last = last_slot();
+  preferences.set({{kLastGameKey, last ? kLastGameBase + *last : preferences.get(kLastGameKey)},
+                   {kNextGameKey, kLastGameBase + slot},
+                   {kNextStateKey, fingerprint(written_slot)}});
   std::uint64_t checksum = 0;
-  const bool written = !engine::write_save_file(path(), kFormat, payload, &checksum);
-  if (written) {
-    if (!full()) slots_.emplace_back();
-    slots_[static_cast<std::size_t>(slot)] = std::move(written_slot);
-    slots_checksum_ = checksum;
-    game_.preferences().set(kLastGameKey, kLastGameBase + slot);
+  if (const std::error_code error = engine::write_save_file(path(), kFormat, payload, &checksum)) {
+    return fail(save_failure(error));
   }
-  return succeeded(written, kSaveFailed);
+  if (!full()) slots_.emplace_back();
+  slots_[static_cast<std::size_t>(slot)] = std::move(written_slot);
+  slots_checksum_ = checksum;
+  preferences.set({{kLastGameKey, kLastGameBase + slot}, {kNextGameKey, 0}, {kNextStateKey, -1}});
+  // Damage found on the way is told with the success, since the damaged file has just been renamed.
+  problem_ = found.empty() ? "" : "Gra została zapisana. " + found;
+  return true;
 }
 
 bool SaveLoad::restore(int slot) {
@@ -122,6 +164,25 @@ bool SaveLoad::restore(int slot) {
 bool SaveLoad::succeeded(bool success, const char* complaint) {
   problem_ = success ? "" : complaint;
   return success;
+}
+
+bool SaveLoad::fail(std::string complaint) {
+  problem_ = std::move(complaint);
+  return false;
+}
+
+std::string preferences_trouble(const engine::Preferences::Trouble& trouble) {
+  using Kind = engine::Preferences::Trouble::Kind;
+  switch (trouble.kind) {
+    case Kind::kSetAside:
+      return "Plik ustawień był uszkodzony i został zachowany jako " + trouble.kept.filename().string() +
+             ". Wszystko, co dało się z niego odczytać, nadal obowiązuje.";
+    case Kind::kInTheWay:
+      return "Plik ustawień jest uszkodzony i nie udało się go przenieść, więc nie można zapisywać ustawień.";
+    case Kind::kFolder:
+      return "W miejscu pliku ustawień jest folder, więc nie można zapisywać ustawień.";
+  }
+  return {};
 }
 
 }  // namespace company

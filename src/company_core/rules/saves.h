@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "company_core/company_game.h"
+#include "engine/preferences.h"
 
 namespace company {
 
@@ -40,7 +41,8 @@ class SaveLoad {
   // The slot written last, if the file still holds it.
   std::optional<int> last_slot() const;
 
-  // On failure both leave the file, the preferences and the running game as they were.
+  // On failure both leave the file, the slot that last_slot() names and the running game as they were. After a save,
+  // problem() is empty unless a damaged file was found and set aside on the way.
   [[nodiscard]] bool Save(int chosen_slot);
   [[nodiscard]] bool restore(int slot);  // the caller then loads the scene "Message"
 
@@ -53,6 +55,7 @@ class SaveLoad {
   void Load();
   bool holds(int slot) const { return slot >= 0 && slot < std::ssize(slots_); }
   bool succeeded(bool success, const char* complaint);
+  bool fail(std::string complaint);
 
   CompanyGame& game_;
   std::vector<GameSave> slots_;
@@ -60,5 +63,8 @@ class SaveLoad {
   bool file_in_the_way_ = false;                 // unreadable and not moved aside, so it must not be overwritten
   std::string problem_;
 };
+
+// For the player, in Polish: what was wrong with the preferences file.
+std::string preferences_trouble(const engine::Preferences::Trouble& trouble);
 
 }  // namespace company

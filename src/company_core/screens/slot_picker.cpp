@@ -61,9 +61,12 @@ void zapisz_select::SAVE(int slot) {
 
 void zapisz_select::write_slot() {
   yesnocom.hide();
-  if (saves_.Save(element)) {
+  const bool saved = saves_.Save(element);
+  if (saved && saves_.problem().empty()) {
     exit();
     game_.requests.ZapisanoInitialize.create = true;
+  } else if (saved) {
+    show_slots();  // which says what was found on the way, beside the slot just written
   }
   problem_.set(saves_.problem());
 }

@@ -19,7 +19,11 @@ Start_controller::Start_controller(CompanyGame& game) : Controller("StartMenu"),
 
   CreateKampania(game);
   game.state.temp = game.kampanie.nth_id(0);
-  problem_.set(saves_.problem());
+  std::string problem = saves_.problem();
+  if (const auto trouble = game.preferences().take_trouble()) {
+    problem += (problem.empty() ? "" : " ") + preferences_trouble(*trouble);
+  }
+  problem_.set(problem);
   if (const auto slot = saves_.last_slot()) {
     last_set(saves_.savedGames().at(static_cast<std::size_t>(*slot)));
   } else {

@@ -14,13 +14,58 @@ constexpr engine::SaveFormat kFormat{.magic = "TCLABEL\n", .version = 1};
 
 }  // namespace
 
+std::string save_failure(std::error_code error, bool had_saves) {
+  const auto cause = [error]() -> std::string {
+    switch (engine::fault_of(error)) {
+      case engine::WriteFault::kDiskFull:
+        return "the disk is full";
+      case engine::WriteFault::kFolderNotWritable:
+        return "the data folder cannot be written to";
+      case engine::WriteFault::kInUse:
+        return "another copy of the game is saving to the same file";
+      case engine::WriteFault::kOther:
+        break;
+    }
+    return error.message();
+  };
+  return "Saving failed: " + cause() + "." + (had_saves ? " Your earlier saves are unchanged." : "");
+}
+
+std::string preferences_trouble(const engine::Preferences::Trouble& trouble) {
+  using Kind = engine::Preferences::Trouble::Kind;
+  switch (trouble.kind) {
+    case Kind::kSetAside:
+      return "The preferences file was damaged. It has been kept as \"" + trouble.kept.filename().string() +
+             "\", and all that could be read from it still holds.";
+    case Kind::kInTheWay:
+      return "The preferences file is damaged and could not be moved aside, so no preference can be stored.";
+    case Kind::kFolder:
+      return "There is a folder where the preferences file should be, so no preference can be stored.";
+  }
+  return {};
+}
+
+bool SaveLoad2::lock() {
+  lock_.emplace(path(), engine::FileLock::Mode::kExclusive);
+  if (lock_->held()) return true;
+  const std::error_code error = lock_->error();
+  lock_.reset();
+  // A damaged file in the way matters more, and Load() tells it.
+  if (Load()) tell_failure(error);
+  return false;
+}
+
+void SaveLoad2::tell_failure(std::error_code error) const { game_.show_message(save_failure(error, had_saves_)); }
+
 bool SaveLoad2::Load() {
   savedGames = {};
+  had_saves_ = false;
   engine::SaveContent content = engine::read_save_file(path(), kFormat);
   if (content.status == engine::SaveStatus::kMissing) return true;
   if (content.status == engine::SaveStatus::kOk) {
     if (auto slots = engine::decode<decltype(savedGames)>(content.payload())) {
       savedGames = std::move(*slots);
+      had_saves_ = any_used();
       return true;
     }
     content.status = engine::SaveStatus::kDamaged;
@@ -35,7 +80,7 @@ bool SaveLoad2::Load() {
 
 bool SaveLoad2::Save() {
   const std::error_code error = engine::write_save_file(path(), kFormat, engine::encode(savedGames));
-  if (error) game_.show_message("Saving failed (" + error.message() + "). Your earlier saves are unchanged.");
+  if (error) tell_failure(error);
   return !error;
 }
 

@@ -2,7 +2,12 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <system_error>
 
+#include "engine/files.h"
+#include "engine/preferences.h"
 #include "label_core/label_game.h"
 #include "label_core/records/game_save.h"
 
@@ -16,6 +21,9 @@ class SaveLoad2 {
  public:
   explicit SaveLoad2(LabelGame& game) : game_(game) {}
 
+  // Takes the file's lock for a change, so that another copy of the game waits its turn from Load() to Save() and
+  // cannot write over what this one saves. False, and told, when the other copy holds it too long.
+  bool lock();
   // Reads the slots. A missing file gives empty ones; so does an unreadable file, which is renamed aside first.
   // False when an unreadable file is still in the way and must not be written over.
   bool Load();
@@ -28,7 +36,16 @@ class SaveLoad2 {
   std::array<GameSave2, kManualSlots + 1> savedGames;
 
  private:
+  void tell_failure(std::error_code error) const;
+
   LabelGame& game_;
+  std::optional<engine::FileLock> lock_;
+  bool had_saves_ = false;  // whether the file last read held a used slot
 };
+
+// For the player: why saving failed, and whether the saves on disk are as they were.
+std::string save_failure(std::error_code error, bool had_saves);
+// For the player: what was wrong with the preferences file.
+std::string preferences_trouble(const engine::Preferences::Trouble& trouble);
 
 }  // namespace label

@@ -53,7 +53,7 @@ void forget_last_game(engine::Preferences& preferences) {
 
 bool save(LabelGame& game, int slot) {
   SaveLoad2 file(game);
-  if (!file.Load()) return false;
+  if (!file.lock() || !file.Load()) return false;
   file.savedGames.at(static_cast<std::size_t>(slot)) = record_of(game);
   if (!file.Save()) return false;
   game.preferences().set("LastGame", 1);
@@ -77,15 +77,19 @@ bool prepare_saves(LabelGame& game) {
     preferences.set("LastGame373", 0);
   }
 
+  // Another copy may save meanwhile, so that the file is looked for again under its lock.
   SaveLoad2 file(game);
-  std::error_code ignored;
-  if (file.Load() && !std::filesystem::exists(file.path(), ignored)) file.Save();
+  const auto missing = [&file] {
+    std::error_code ignored;
+    return !std::filesystem::exists(file.path(), ignored);
+  };
+  if (file.Load() && missing() && file.lock() && file.Load() && missing()) file.Save();
   return preferences.get("LastGame") >= 1 || file.any_used();
 }
 
 bool delete_saves(LabelGame& game) {
   SaveLoad2 file(game);
-  if (!file.Load()) return false;
+  if (!file.lock() || !file.Load()) return false;
   file.savedGames = {};
   if (!file.Save()) return false;
   forget_last_game(game.preferences());

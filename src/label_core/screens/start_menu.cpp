@@ -37,6 +37,12 @@ QV_MENU::QV_MENU(LabelGame& game) : FadingController("StartMenu"), game_(game) {
 void QV_MENU::start() {
   game_.requests.InfoPanel = {};  // what the last game still had to say
   Load.set_interactable(prepare_saves(game_));
+  if (const auto trouble = game_.preferences().take_trouble()) {
+    const std::string told = preferences_trouble(*trouble);
+    auto& message = game_.requests.InfoPanel;
+    message.text = message.create ? message.text + "\n\n" + told : told;
+    message.create = true;
+  }
   social.set_shown(!game_.services().settings.social_page.empty());
 }
 

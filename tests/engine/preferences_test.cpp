@@ -1,0 +1,121 @@
+#include "engine/preferences.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "engine/files.h"
+#include "fakes/fake_platform.h"
+#include "support/other_process.h"
+
+namespace engine {
+namespace {
+
+using Kind = Preferences::Trouble::Kind;
+
+class SharedPreferences : public testing::Test {
+ protected:
+  fakes::TemporaryFolder folder;
+  std::filesystem::path path = folder.path() / "preferences.txt";
+  std::filesystem::path aside = path.string() + ".damaged";
+};
+
+TEST_F(SharedPreferences, ReadsOtherLineEndsAndKeepsWhatADamagedFileStillSays) {
+  struct Case {
+    std::string content;
+    std::map<std::string, int> values;
+    bool damaged;
+  };
+  const Case cases[] = {
+      {"C4=1\r\nLastGame = 2\r\n", {{"C4", 1}, {"LastGame", 2}}, false},
+      {"\n  ID\t=  -1  \n\n", {{"ID", -1}}, false},
+      {"C4=1\nLastGame=1", {{"C4", 1}, {"LastGame", 1}}, false},
+      {"C4=1\nnonsense\nLastGame=x\n", {{"C4", 1}}, true},
+      {"C5=1\na=b=c\n=4\nBESTSCORE=99999999999\n", {{"C5", 1}}, true},
+      {std::string("\xff\xfe\0\x01=\x03", 6), {}, true},
+  };
+  for (const auto& [content, values, damaged] : cases) {
+    std::filesystem::remove(aside);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << content;
+    Preferences preferences(path);
+    for (const auto& [key, value] : values) EXPECT_EQ(preferences.get(key, 7), value) << content;
+    const auto trouble = preferences.take_trouble();
+    ASSERT_EQ(trouble.has_value(), damaged) << content;
+    if (!damaged) continue;
+    EXPECT_EQ(trouble->kind, Kind::kSetAside);
+    EXPECT_EQ(trouble->kept, aside);
+    EXPECT_EQ(read_file(aside), content) << "the damaged file is kept as it was";
+    EXPECT_FALSE(preferences.take_trouble()) << "told once";
+    EXPECT_FALSE(Preferences(path).take_trouble()) << "what could be read is written back, and reads well";
+    EXPECT_EQ(Preferences(path).get("C4", 7), preferences.get("C4", 7));
+  }
+}
+
+TEST_F(SharedPreferences, WhatCannotBeReadIsSetAsideAndTheGameGoesOn) {
+  const auto sparse = [this] {
+    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT, 0644);
+    ASSERT_EQ(::ftruncate(file, off_t{1} << 40), 0);  // a terabyte, which takes no room on disk
+    ::close(file);
+  };
+  const auto pipe = [this] { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); };
+  for (const auto& make : {std::function<void()>(sparse), std::function<void()>(pipe)}) {
+    std::filesystem::remove(aside);
+    std::filesystem::remove(path);
+    make();
+    Preferences preferences(path);
+    EXPECT_FALSE(preferences.has("C4"));
+    const auto trouble = preferences.take_trouble();
+    ASSERT_TRUE(trouble);
+    EXPECT_EQ(trouble->kind, Kind::kSetAside);
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(aside)));
+    EXPECT_TRUE(preferences.set("C4", 1));
+    EXPECT_EQ(read_file(path), "C4=1\n");
+  }
+}
+
+TEST_F(SharedPreferences, AFolderInTheFilesPlaceIsToldOnce) {
+  std::filesystem::create_directory(path);
+  Preferences preferences(path);
+  EXPECT_EQ(preferences.take_trouble()->kind, Kind::kFolder);
+  EXPECT_FALSE(preferences.set("C4", 1));
+  EXPECT_EQ(preferences.get("C4"), 1) << "it holds for this run";
+  EXPECT_FALSE(preferences.take_trouble());
+  EXPECT_TRUE(std::filesystem::is_directory(path));
+}
+
+// The two games, each with its own copy, change different keys in turn.
+TEST_F(SharedPreferences, TwoProgramsKeepEachOthersKeys) {
+  Preferences label(path);
+  Preferences company(path);
+  ASSERT_TRUE(label.set("C4", 1));
+  ASSERT_TRUE(company.set("LastGameCompany", 102));
+  ASSERT_TRUE(label.set("LastGame", 1));
+  ASSERT_TRUE(company.set("LastGameCompany", 102));  // unchanged for it, but the file has changed meanwhile
+  EXPECT_EQ(read_file(path), "C4=1\nLastGame=1\nLastGameCompany=102\n");
+  EXPECT_TRUE(company.has("C4"));
+  EXPECT_EQ(Preferences(path).get("LastGameCompany"), 102);
+}
+
+TEST_F(SharedPreferences, TwoProcessesChangingAtOnceLoseNothing) {
+  constexpr int kChanges = 40;
+  const auto program_changing = [this](std::string name) {
+    return [this, name] {
+      Preferences preferences(path);
+      bool all = true;
+      for (int change = 0; change < kChanges; ++change) all &= preferences.set(name + std::to_string(change), change);
+      return all;
+    };
+  };
+  EXPECT_TRUE(support::in_other_processes({program_changing("label"), program_changing("company")}));
+  const Preferences preferences(path);
+  for (int change = 0; change < kChanges; ++change) {
+    EXPECT_EQ(preferences.get("label" + std::to_string(change), -1), change);
+    EXPECT_EQ(preferences.get("company" + std::to_string(change), -1), change);
+  }
+}
+
+}  // namespace
+}  // namespace engine

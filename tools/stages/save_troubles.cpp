@@ -1,0 +1,54 @@
+#include <fstream>
+#include <optional>
+
+#include "company_core/rules/saves.h"
+#include "engine/files.h"
+#include "label_core/rules/saves.h"
+#include "stages/stage.h"
+
+// What a player sees when the data folder is in trouble. Each stage changes the folder, so a script restarts the
+// game after it to see what a new start makes of it.
+namespace stages {
+namespace {
+
+const std::filesystem::path& data_folder(app::Program& program) { return program.label.services().data_folder; }
+
+const Stage kDamagedPreferences("damaged-preferences", app::GameKind::kLabel,
+                                "a preferences file with a broken line, for a restart to find",
+                                [](app::Program& program) {
+                                  std::ofstream(data_folder(program) / "preferences.txt")
+                                      << "LastGame373=0\r\nC4=1\r\nBESTSCORE=12#4\r\n";
+                                  program.scenes.load("Menu");
+                                });
+
+const Stage kFolderInThePlace("folder-for-preferences", app::GameKind::kLabel,
+                              "a folder where the preferences file should be, for a restart to find",
+                              [](app::Program& program) {
+                                std::filesystem::remove(data_folder(program) / "preferences.txt");
+                                std::filesystem::create_directory(data_folder(program) / "preferences.txt");
+                                program.scenes.load("Menu");
+                              });
+
+// Another copy of the game, which goes on saving to both games' files until the driver ends.
+const Stage kSavesInUse("saves-in-use", app::GameKind::kLabel,
+                        "a base game in its first month while another copy holds the save files",
+                        [](app::Program& program) {
+                          static std::optional<engine::FileLock> label_file;
+                          static std::optional<engine::FileLock> company_file;
+                          prepare("new-label", program);
+                          label_file.emplace(label::SaveLoad2(program.label).path(),
+                                             engine::FileLock::Mode::kExclusive);
+                          company_file.emplace(company::SaveLoad(program.company).path(),
+                                               engine::FileLock::Mode::kExclusive);
+                        });
+
+// A full disk cannot be made here, so the message that it would give is shown as the game shows it.
+const Stage kDiskFull("label-disk-full", app::GameKind::kLabel, "what saving on a full disk says",
+                      [](app::Program& program) {
+                        prepare("new-label", program);
+                        program.label.show_message(
+                            label::save_failure(std::make_error_code(std::errc::no_space_on_device), true));
+                      });
+
+}  // namespace
+}  // namespace stages
