@@ -63,7 +63,7 @@ std::optional<std::map<std::string, int>> Preferences::read(bool locked) {
     stuck(Trouble::Kind::kInTheWay);
     return std::nullopt;
   }
-  trouble_ = Trouble{.kind = Trouble::Kind::kSetAside, .kept = *kept};
+  trouble_ = Trouble{.kind = Trouble::Kind::kSetAside, .kept = *kept, .lines_kept = !parsed.values.empty()};
   if (!parsed.values.empty()) static_cast<void>(replace_file(file_, content_of(parsed.values)));
   return std::move(parsed.values);
 }

@@ -21,6 +21,7 @@ class Preferences {
       kFolder,    // a folder lies where the file should be, so no preference can be stored
     } kind;
     std::filesystem::path kept;
+    bool lines_kept = false;  // whether any line could be read
   };
 
   // Well above the few lines that the games write.

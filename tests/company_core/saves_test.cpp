@@ -103,8 +103,8 @@ TEST_F(CompanySaves, DamageFoundWhileSavingIsToldWithTheSuccess) {
   ASSERT_FALSE(engine::replace_file(picker.path(), "not a save"));
   EXPECT_TRUE(picker.Save(1));
   EXPECT_EQ(picker.problem(),
-            "Gra została zapisana. Nie udało się odczytać zapisanych gier. Plik został zachowany jako "
-            "korvath_zdq11.gd.damaged.");
+            "Gra została zapisana. Wcześniejszego pliku zapisanych gier nie udało się odczytać, więc zachowano go "
+            "jako korvath_zdq11.gd.damaged.");
   EXPECT_EQ(SaveLoad(game).savedGames().size(), 1);
 }
 

@@ -47,6 +47,7 @@ TEST_F(SharedPreferences, ReadsOtherLineEndsAndKeepsWhatADamagedFileStillSays) {
     if (!damaged) continue;
     EXPECT_EQ(trouble->kind, Kind::kSetAside);
     EXPECT_EQ(trouble->kept, aside);
+    EXPECT_EQ(trouble->lines_kept, !values.empty());
     EXPECT_EQ(read_file(aside), content) << "the damaged file is kept as it was";
     EXPECT_FALSE(preferences.take_trouble()) << "told once";
     EXPECT_FALSE(Preferences(path).take_trouble()) << "what could be read is written back, and reads well";

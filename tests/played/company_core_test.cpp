@@ -216,6 +216,21 @@ TEST_F(CompanyScreens, TroubleWithTheSaveFileIsToldToThePlayer) {
   player.absent("Gra została zapisana");
 }
 
+// The picker read a sound file, which is damaged by the time that the player taps a slot.
+TEST_F(CompanyScreens, DamageFoundWhileSavingIsToldBesideTheSavedSlot) {
+  player.stage("new-company");
+  save_through("SAVE[0]");
+  player.play("expect \"Gra została zapisana\"\nescape\ntap SaveGame");
+  std::ofstream(SaveLoad(player.company()).path()) << "not a save";
+  player.tap("SAVE[1]");
+  player.expect(
+      "Gra została zapisana. Wcześniejszego pliku zapisanych gier nie udało się odczytać, więc zachowano go jako "
+      "korvath_zdq11.gd.damaged.");
+  EXPECT_THAT(caption_of("SAVE[0]"), HasSubstr("MULTIMEDIA GROUP"));
+  EXPECT_THAT(caption_of("SAVE[1]"), HasSubstr("WOLNY SLOT"));
+  EXPECT_THAT(player.layout_faults(), testing::IsEmpty());
+}
+
 TEST_F(CompanyScreens, From2050TheNextRoundButtonOnlyOpensTheFinalSummary) {
   player.stage("new-company");
   while (state().round < 419) next_round(player.company());

@@ -95,6 +95,7 @@ std::optional<int> SaveLoad::last_slot() const {
 
 void SaveLoad::Load() {
   file_in_the_way_ = false;
+  set_aside_as_.clear();
   const engine::SaveContent content = engine::read_save_file(path(), kFormat);
   // Saving reads the file afresh, and usually finds what was read when the picker opened.
   if (content.status == engine::SaveStatus::kOk && content.checksum == slots_checksum_) return;
@@ -111,6 +112,7 @@ void SaveLoad::Load() {
                                                           : "Nie udało się odczytać zapisanych gier.";
   const auto kept = engine::set_aside(path());
   file_in_the_way_ = !kept;
+  set_aside_as_ = kept.value_or("");
   problem_ += kept ? " Plik został zachowany jako " + kept->filename().string() + "."
                    : " Pliku nie udało się przenieść w bezpieczne miejsce, więc nie można zapisać gry.";
 }
@@ -124,7 +126,7 @@ bool SaveLoad::Save(int chosen_slot) {
   if (file_in_the_way_) return false;  // Load() has said why, which matters more than a lock not taken
   if (!lock.held()) return fail(save_failure(lock.error()));
   if (full() && !holds(chosen_slot)) return fail(std::string(kSaveFailed) + ".");
-  const std::string found = std::exchange(problem_, "");
+  problem_.clear();
 
   const int slot = full() ? chosen_slot : static_cast<int>(slots_.size());
   std::size_t largest = 0;
@@ -146,8 +148,13 @@ bool SaveLoad::Save(int chosen_slot) {
   slots_[static_cast<std::size_t>(slot)] = std::move(written_slot);
   slots_checksum_ = checksum;
   preferences.set({{kLastGameKey, kLastGameBase + slot}, {kNextGameKey, 0}, {kNextStateKey, -1}});
-  // Damage found on the way is told with the success, since the damaged file has just been renamed.
-  problem_ = found.empty() ? "" : "Gra została zapisana. " + found;
+  // A file found damaged on the way has just been renamed, which the player must hear of.
+  if (!set_aside_as_.empty()) {
+    problem_ =
+        "Gra została zapisana. Wcześniejszego pliku zapisanych gier nie udało się odczytać, więc zachowano go "
+        "jako " +
+        set_aside_as_.filename().string() + ".";
+  }
   return true;
 }
 
@@ -175,6 +182,9 @@ std::string preferences_trouble(const engine::Preferences::Trouble& trouble) {
   using Kind = engine::Preferences::Trouble::Kind;
   switch (trouble.kind) {
     case Kind::kSetAside:
+      if (!trouble.lines_kept) {
+        return "Nie udało się odczytać pliku ustawień. Zachowano go jako " + trouble.kept.filename().string() + ".";
+      }
       return "Plik ustawień był uszkodzony i został zachowany jako " + trouble.kept.filename().string() +
              ". Wszystko, co dało się z niego odczytać, nadal obowiązuje.";
     case Kind::kInTheWay:

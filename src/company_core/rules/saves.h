@@ -61,6 +61,7 @@ class SaveLoad {
   std::vector<GameSave> slots_;
   std::optional<std::uint64_t> slots_checksum_;  // of the file that they were read from or written to
   bool file_in_the_way_ = false;                 // unreadable and not moved aside, so it must not be overwritten
+  std::filesystem::path set_aside_as_;           // where the last read moved an unreadable file
   std::string problem_;
 };
 

@@ -35,6 +35,10 @@ std::string preferences_trouble(const engine::Preferences::Trouble& trouble) {
   using Kind = engine::Preferences::Trouble::Kind;
   switch (trouble.kind) {
     case Kind::kSetAside:
+      if (!trouble.lines_kept) {
+        return "The preferences file could not be read. It has been kept as \"" + trouble.kept.filename().string() +
+               "\".";
+      }
       return "The preferences file was damaged. It has been kept as \"" + trouble.kept.filename().string() +
              "\", and all that could be read from it still holds.";
     case Kind::kInTheWay:
