@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 
 #include "company_core/rules/new_game.h"
 #include "company_core/rules/saves.h"
@@ -174,3 +175,35 @@ TEST_F(StartMenuPlayed, DeletingSavesAsksFirstAndDisablesLoading) {
 }
 
 }  // namespace
+
+// Each game is started on a preferences file that the other game, or someone else, left in a bad state.
+TEST_F(StartMenuPlayed, BadPreferencesAreToldOnceAndWhatReadsStillHolds) {
+  const std::filesystem::path file = player.services().data_folder / "preferences.txt";
+  const auto broken_line = [&file] { std::ofstream(file, std::ios::binary) << "LastGame373=0\r\nC4=1\r\nC5=x\r\n"; };
+  const auto terabyte = [&file] {
+    std::ofstream{file};
+    std::filesystem::resize_file(file, std::uintmax_t{1} << 40);  // which takes no room on disk
+  };
+  struct Case {
+    std::function<void()> spoil;
+    app::GameKind game;
+    std::string told;
+    int locked;  // campaigns still locked in the label game
+  };
+  const Case cases[] = {
+      {broken_line, app::GameKind::kLabel, "The preferences file was damaged.", 1},
+      {terabyte, app::GameKind::kLabel, "The preferences file could not be read.", 2},
+      {broken_line, app::GameKind::kCompany, "Plik ustawień był uszkodzony", 1},
+      {terabyte, app::GameKind::kCompany, "Nie udało się odczytać pliku ustawień", 2},
+  };
+  for (const auto& [spoil, game, told, locked] : cases) {
+    spoil();
+    player.restart(game);
+    player.expect(told);
+    player.restart(game);
+    player.absent(told);
+    player.restart(app::GameKind::kLabel);
+    player.play("tap \"NEW GAME\" \n wait 1.6");
+    EXPECT_EQ(std::ranges::count(player.texts(), "LOCKED"), locked) << told;
+  }
+}

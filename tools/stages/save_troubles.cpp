@@ -21,6 +21,16 @@ const Stage kDamagedPreferences("damaged-preferences", app::GameKind::kLabel,
                                   program.scenes.load("Menu");
                                 });
 
+const Stage kHugePreferences("huge-preferences", app::GameKind::kLabel,
+                             "a preferences file of a terabyte, though sparse, for a restart to find",
+                             [](app::Program& program) {
+                               // What the menu would set otherwise, which would find the file before a restart
+                               engine::Preferences& preferences = program.label.preferences();
+                               preferences.set({{"BESTSCORE", 0}, {"LastGame373", 0}});
+                               std::filesystem::resize_file(preferences.file(), std::uintmax_t{1} << 40);
+                               program.scenes.load("Menu");
+                             });
+
 const Stage kFolderInThePlace("folder-for-preferences", app::GameKind::kLabel,
                               "a folder where the preferences file should be, for a restart to find",
                               [](app::Program& program) {
