@@ -76,7 +76,9 @@ Options parse_options(std::span<const char* const> arguments) {
 
 engine::Settings read_settings(const std::filesystem::path& data_folder) {
   engine::Settings settings;
-  for (const std::string& line : engine::split(engine::read_file(data_folder / "settings.txt").value_or(""), '\n')) {
+  constexpr std::size_t kLargestFile = 64 * 1024;  // far more than its few lines, and never more than memory holds
+  for (const std::string& line :
+       engine::split(engine::read_file(data_folder / "settings.txt", kLargestFile).content, '\n')) {
     const auto equals = line.find('=');
     if (equals == std::string::npos) continue;
     const std::string key(engine::trimmed(line.substr(0, equals)));

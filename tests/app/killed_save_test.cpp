@@ -47,7 +47,7 @@ void expect_sound_preferences(const std::filesystem::path& folder, int kill) {
   for (const auto& entry : std::filesystem::directory_iterator(folder, ignored)) {
     drafts += entry.path().filename().string().find(".tmp.") != std::string::npos;
   }
-  EXPECT_LE(drafts, 2) << "drafts of killed saves pile up, after kill " << kill;
+  EXPECT_LE(drafts, 1) << "drafts of killed saves pile up, after kill " << kill;
 }
 
 // The cash tells one state from the next.

@@ -29,6 +29,9 @@ TEST(Options, SettingsKeepEqualsSignsInAddresses) {
   EXPECT_EQ(read_settings(folder.path()).social_page, "http://a/?b=c");
   EXPECT_EQ(read_settings(folder.path()).store_page, "");
   EXPECT_TRUE(prepare_data_folder(folder.path() / "settings.txt" / "below"));
+
+  std::filesystem::resize_file(folder.path() / "settings.txt", std::uintmax_t{1} << 40);  // sparse
+  EXPECT_EQ(read_settings(folder.path()).social_page, "");
 }
 
 }  // namespace
