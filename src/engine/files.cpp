@@ -35,7 +35,9 @@ std::filesystem::path draft_name(const std::filesystem::path& path) {
   unsigned char noise[kDraftTagLength];
   if (::getrandom(noise, sizeof noise, 0) != static_cast<ssize_t>(sizeof noise)) {
     const auto now = std::chrono::steady_clock::now().time_since_epoch().count() ^ ::getpid();
-    for (std::size_t index = 0; index < sizeof noise; ++index) noise[index] = static_cast<unsigned char>(now >> index);
+    for (std::size_t index = 0; index < sizeof noise; ++index) {
+      noise[index] = static_cast<unsigned char>(now >> (8 * index));
+    }
   }
   std::string tag;
   for (const unsigned char letter : noise) tag += kLetters[letter % kLetters.size()];

@@ -48,7 +48,10 @@ Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {
 
 std::optional<std::map<std::string, int>> Preferences::read(bool locked) {
   const BoundedRead file = read_file(file_, kLargestFile);
-  if (file.error == std::errc::no_such_file_or_directory) return std::map<std::string, int>{};
+  // Without a data folder there is no file to read, and writing it fails.
+  if (file.error == std::errc::no_such_file_or_directory || file.error == std::errc::not_a_directory) {
+    return std::map<std::string, int>{};
+  }
   if (file.error == std::errc::is_a_directory) {
     stuck(Trouble::Kind::kFolder);
     return std::nullopt;

@@ -15,6 +15,8 @@ constexpr auto kFileName = "korvath_zdq11.gd";
 constexpr auto kLastGameKey = "LastGameCompany";
 constexpr int kLastGameBase = 100;
 constexpr auto kSaveFailed = "Nie udało się zapisać gry";
+constexpr auto kSavedOverDamaged =
+    "Gra została zapisana. Wcześniejszego pliku zapisanych gier nie udało się odczytać, więc zachowano go jako ";
 
 // Set before the file is written and cleared after: the slot being written and the fingerprint of its state. When the
 // file holds that state in that slot, the write went through even if the program died before it could say so.
@@ -150,10 +152,7 @@ bool SaveLoad::Save(int chosen_slot) {
   preferences.set({{kLastGameKey, kLastGameBase + slot}, {kNextGameKey, 0}, {kNextStateKey, -1}});
   // A file found damaged on the way has just been renamed, which the player must hear of.
   if (!set_aside_as_.empty()) {
-    problem_ =
-        "Gra została zapisana. Wcześniejszego pliku zapisanych gier nie udało się odczytać, więc zachowano go "
-        "jako " +
-        set_aside_as_.filename().string() + ".";
+    problem_ = std::string(kSavedOverDamaged) + set_aside_as_.filename().string() + ".";
   }
   return true;
 }
