@@ -12,7 +12,7 @@ GridLayout {
     property color tone: Theme.text
     readonly property string wholeText: widget ? widget.text : ""
     readonly property int colon: wholeText.indexOf(":")
-    readonly property string value: wholeText.slice(colon + 1).trim().replace(/ {2,}/g, " ")
+    readonly property string value: wholeText.slice(colon + 1).trim()
 
     visible: (!widget || widget.shown) && wholeText !== ""
     columns: inline ? 2 : 1

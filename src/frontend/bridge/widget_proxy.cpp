@@ -17,16 +17,19 @@ QColor to_qt(const std::optional<engine::Color>& color) {
   return {value.red, value.green, value.blue, value.alpha};
 }
 
+}  // namespace
+
 QString to_styled_text(QString markup) {
   static const QRegularExpression kOpeningTag("<color=([#\\w]+)>");
-  return markup.replace("  ", "&nbsp; ")
+  // Styled text folds a run of blanks into one and drops those that begin a line, so these are made blanks that it
+  // keeps.
+  static const QRegularExpression kFollowingBlank("(?:^|(?<= )) ", QRegularExpression::MultilineOption);
+  return markup.replace(kFollowingBlank, "&nbsp;")
       .replace("\n", "<br>")
       .replace("<color=red>", "<color=#FF7A90>")  // pure red cannot be read on the dark cards
       .replace(kOpeningTag, R"(<font color="\1">)")
       .replace("</color>", "</font>");
 }
-
-}  // namespace
 
 WidgetProxy::WidgetProxy(Bridge& bridge, engine::Widget& widget)
     : bridge_(bridge), widget_(&widget), state_(widget.widget_state()) {

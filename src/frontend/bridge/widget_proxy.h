@@ -11,6 +11,9 @@ namespace frontend {
 
 class Bridge;
 
+// A text of the engine's markup as Qt Quick's styled text, which shows it as it stands, runs of blanks too.
+QString to_styled_text(QString markup);
+
 // A widget as QML sees it: a copy of its state that the bridge keeps fresh, and the ways input reaches it.
 // It outlives its widget for a moment, and then ignores input.
 class WidgetProxy final : public QObject, public engine::WidgetObserver {
