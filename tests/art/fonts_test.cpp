@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QPainter>
+#include <QQuickView>
 #include <QRawFont>
 #include <QSet>
+#include <QTemporaryDir>
 
 namespace frontend::art {
 namespace {
@@ -48,10 +51,91 @@ TEST(Fonts, AnUnknownKeyGivesNoFont) {
   for (const char* key : {"", "FONTS/", "FONTS/9", "17", "Inter"}) EXPECT_FALSE(display_font(key).has_value()) << key;
 }
 
+TEST(Fonts, WordsWithLettersThatAFaceLacksTakeAFaceThatHasThemAndOthersKeepTheirOwn) {
+  load_fonts();
+  const QString polish = QString::fromUtf8("Zażółć gęślą jaźń, ŁÓDŹ ĆMA ŃĘ");
+  for (const QString& key : cover_font_keys()) {
+    SCOPED_TRACE(key.toStdString());
+    const QFont font = display_font(key, polish).value();
+    const QRawFont face = QRawFont::fromFont(font);
+    const QString shown = font.capitalization() == QFont::AllUppercase ? polish.toUpper() : polish;
+    for (const QChar letter : shown) {
+      EXPECT_TRUE(!letter.isLetter() || face.supportsCharacter(letter)) << QString(letter).toStdString();
+    }
+    EXPECT_EQ(font.capitalization(), display_font(key)->capitalization());
+    EXPECT_EQ(display_font(key, "Low Tide, 24"), display_font(key));
+  }
+}
+
+// Pixels of a picture drawn on black that are plainly coloured, as an emoji is and lettering in white is not.
+int coloured_pixels(const QImage& image) {
+  int coloured = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor pixel = image.pixelColor(x, y);
+      const int spread =
+          std::max({pixel.red(), pixel.green(), pixel.blue()}) - std::min({pixel.red(), pixel.green(), pixel.blue()});
+      if (spread > 60) ++coloured;
+    }
+  }
+  return coloured;
+}
+
+const QString kEmojiName = QString::fromUtf8("Ola \U0001F3B8\U0001F525 Band");
+
+TEST(Fonts, EmojiInANameDrawInColourInEveryFontOfTheLettering) {
+  load_fonts();
+  for (const QString& key : cover_font_keys()) {
+    SCOPED_TRACE(key.toStdString());
+    QFont font = display_font(key, kEmojiName).value();
+    font.setPixelSize(28);
+    QImage image(360, 48, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(image.rect(), Qt::AlignCenter, kEmojiName);
+    painter.end();
+    EXPECT_GT(coloured_pixels(image), 100);
+  }
+}
+
+TEST(Fonts, EmojiInANameDrawInColourInTheTextsAndFieldsOfTheScreens) {
+  load_fonts();
+  const QString text = QString("Text { text: name; color: \"white\"; font.family: family; font.pixelSize: 28%1 }");
+  const QString kinds[] = {
+      text.arg(""),
+      // as a heading, shrunk to its width
+      text.arg("; font.bold: true; width: 160; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 12"),
+      text.arg("; textFormat: Text.StyledText"),
+      "TextInput { text: name; color: \"white\"; font.family: family; font.pixelSize: 28 }",
+  };
+  for (const QString& family : {text_family(), heading_family()}) {
+    for (const QString& kind : kinds) {
+      SCOPED_TRACE((family + ": " + kind).toStdString());
+      QTemporaryDir folder;
+      QFile layout(folder.filePath("Sample.qml"));
+      ASSERT_TRUE(layout.open(QIODevice::WriteOnly));
+      layout.write(QString("import QtQuick\nRectangle { color: \"black\"; width: 360; height: 48\n"
+                           "required property string name; required property string family\n%1 }")
+                       .arg(kind)
+                       .toUtf8());
+      layout.close();
+      QQuickView view;
+      view.setInitialProperties({{"name", kEmojiName}, {"family", family}});
+      view.setSource(QUrl::fromLocalFile(layout.fileName()));
+      ASSERT_EQ(view.status(), QQuickView::Ready) << view.errors().value(0).toString().toStdString();
+      view.show();
+      EXPECT_GT(coloured_pixels(view.grabWindow()), 100);
+    }
+  }
+}
+
 TEST(Fonts, TheInterfaceFamiliesLoad) {
   EXPECT_EQ(heading_family(), "League Spartan");
   EXPECT_EQ(text_family(), "Inter");
   EXPECT_EQ(icon_family(), "Material Icons");
+  EXPECT_EQ(emoji_family(), "Noto Color Emoji");
 }
 
 }  // namespace

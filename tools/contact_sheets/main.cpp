@@ -36,14 +36,17 @@ std::vector<Exhibit> sprite_exhibits(const art::Family& family) {
 std::vector<Exhibit> font_exhibits() {
   std::vector<Exhibit> exhibits;
   for (const QString& key : art::display_font_keys()) {
-    QImage sample(464, 56, QImage::Format_ARGB32_Premultiplied);
+    QImage sample(464, 100, QImage::Format_ARGB32_Premultiplied);
     sample.fill(Qt::transparent);
-    QFont font = art::display_font(key).value_or(QFont());
-    font.setPixelSize(32);
     QPainter painter(&sample);
-    painter.setFont(font);
     painter.setPen(Qt::white);
-    painter.drawText(sample.rect(), Qt::AlignCenter, QStringLiteral("Zoë's Low Tide, 24"));
+    const QRect half(0, 0, sample.width(), sample.height() / 2);
+    for (const QString& words : {QStringLiteral("Zoë's Low Tide, 24"), QStringLiteral("Gęślą jaźń, Łódź")}) {
+      QFont font = art::display_font(key, words).value_or(QFont());
+      font.setPixelSize(32);
+      painter.setFont(font);
+      painter.drawText(words.startsWith('Z') ? half : half.translated(0, half.height()), Qt::AlignCenter, words);
+    }
     painter.end();
     exhibits.push_back({key, sample});
   }

@@ -1,6 +1,7 @@
 #include "frontend/art/fonts.h"
 
 #include <QFontDatabase>
+#include <QRawFont>
 
 #include <array>
 #include <map>
@@ -15,15 +16,16 @@ struct Face {
   const char* file;
   // As the file declares it; any other weight picks a sibling installed on the system, or a smeared imitation.
   QFont::Weight weight = QFont::Normal;
+  // The nearest in style that has the letters which this one lacks, such as the Polish ones.
+  const Face* stand_in = nullptr;
 };
 
 constexpr Face kApropal{"Apropal-Bold.otf"};
 constexpr Face kBebas{"BebasNeue-Bold.otf", QFont::Bold};
-constexpr Face kBlackletter{"Blankenburg_UNZ1A.ttf"};
 constexpr Face kCherryBomb{"CherryBomb-Regular.otf"};
 constexpr Face kComfortaa{"Comfortaa-Bold.ttf", QFont::Bold};
 constexpr Face kComic{"ComicNeue-Bold.otf", QFont::Bold};
-constexpr Face kDancing{"DancingScript-Bold.otf", QFont::Bold};
+constexpr Face kEmoji{"NotoColorEmoji.ttf"};
 constexpr Face kHavana{"Havana-Regular.otf"};
 constexpr Face kIcons{"MaterialIcons-Regular.ttf"};
 constexpr Face kInter{"Inter-Regular.otf"};
@@ -31,18 +33,21 @@ constexpr Face kInterBold{"Inter-Bold.otf", QFont::Bold};
 constexpr Face kJura{"Jura-Bold.otf", QFont::Bold};
 constexpr Face kKaffeesatz{"YanoneKaffeesatz-Bold.otf", QFont::Bold};
 constexpr Face kKaushan{"KaushanScript-Regular.otf"};
-constexpr Face kLeckerli{"LeckerliOne-Regular.ttf"};
 constexpr Face kLobster{"lobster.otf"};
 constexpr Face kMono{"LeagueMono-Bold.otf", QFont::Bold};
 constexpr Face kMurmure{"le-murmure.otf"};
 constexpr Face kOldStandard{"OldStandard-Bold.ttf", QFont::Bold};
 constexpr Face kPlay{"Play-Bold.otf", QFont::Bold};
-constexpr Face kSketch{"CabinSketch-Bold.ttf", QFont::Bold};
 constexpr Face kSlab{"RobotoSlab-Bold.otf", QFont::Bold};
 constexpr Face kPoster{"InterDisplay-Black.otf", QFont::Black};
 constexpr Face kSpartan{"LeagueSpartan-Bold.otf", QFont::Bold};
-constexpr Face kTomson{"TomsonTalks.ttf"};
 constexpr Face kTypewriter{"GNUTypewriter.ttf"};
+// These lack the Polish letters with ogonek, stroke and acute.
+constexpr Face kBlackletter{"Blankenburg_UNZ1A.ttf", QFont::Normal, &kOldStandard};
+constexpr Face kDancing{"DancingScript-Bold.otf", QFont::Bold, &kKaushan};
+constexpr Face kLeckerli{"LeckerliOne-Regular.ttf", QFont::Normal, &kLobster};
+constexpr Face kSketch{"CabinSketch-Bold.ttf", QFont::Bold, &kComic};
+constexpr Face kTomson{"TomsonTalks.ttf", QFont::Normal, &kCherryBomb};
 
 struct DisplayFont {
   const char* key;
@@ -114,13 +119,29 @@ QFont load_face(const Face& face) {
   return {families.first(), -1, face.weight};
 }
 
-using Faces = std::map<std::string_view, QFont>;
+struct Loaded {
+  QFont font;
+  QRawFont raw;  // asked which characters the face has
+};
+
+using Faces = std::map<std::string_view, Loaded>;
+
+void add(Faces& loaded, const Face& face) {
+  if (loaded.contains(face.file)) return;
+  const QFont font = load_face(face);
+  loaded.emplace(face.file, Loaded{font, QRawFont::fromFont(font)});
+  if (face.stand_in != nullptr) add(loaded, *face.stand_in);
+}
 
 Faces load_faces() {
   Faces loaded;
-  for (const Face& face : {kInter, kIcons}) loaded.emplace(face.file, load_face(face));
-  for (const DisplayFont& font : kDisplayFonts) {
-    if (!loaded.contains(font.face.file)) loaded.emplace(font.face.file, load_face(font.face));
+  for (const Face& face : {kInter, kIcons, kEmoji}) add(loaded, face);
+  for (const DisplayFont& font : kDisplayFonts) add(loaded, font.face);
+  // Emoji typed into a name come from the colour font, whatever font shows the name. Icons are drawn by ligature
+  // and never fall back.
+  const QString emoji = loaded.at(kEmoji.file).font.family();
+  for (const auto& [file, face] : loaded) {
+    if (file != kIcons.file && file != kEmoji.file) QFont::insertSubstitution(face.font.family(), emoji);
   }
   return loaded;
 }
@@ -130,20 +151,32 @@ const Faces& faces() {
   return loaded;
 }
 
+bool has_letters(const Loaded& face, const QString& words) {
+  for (const uint character : words.toUcs4()) {
+    if (QChar::isLetter(character) && !face.raw.supportsCharacter(character)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void load_fonts() { faces(); }
 
-QString heading_family() { return faces().at(kSpartan.file).family(); }
-QString text_family() { return faces().at(kInter.file).family(); }
-QString icon_family() { return faces().at(kIcons.file).family(); }
+QString heading_family() { return faces().at(kSpartan.file).font.family(); }
+QString text_family() { return faces().at(kInter.file).font.family(); }
+QString icon_family() { return faces().at(kIcons.file).font.family(); }
+QString emoji_family() { return faces().at(kEmoji.file).font.family(); }
 
-std::optional<QFont> display_font(const QString& key) {
+std::optional<QFont> display_font(const QString& key, const QString& words) {
   const QLatin1String folder("FONTS/");
   const QString name = key.startsWith(folder, Qt::CaseInsensitive) ? key.mid(folder.size()) : key;
   for (const DisplayFont& entry : kDisplayFonts) {
     if (name.compare(QLatin1String(entry.key), Qt::CaseInsensitive) != 0) continue;
-    QFont font = faces().at(entry.face.file);
+    const QString shown = entry.letters == kCapitals ? words.toUpper() : words;
+    const Face& face = entry.face.stand_in != nullptr && !has_letters(faces().at(entry.face.file), shown)
+                           ? *entry.face.stand_in
+                           : entry.face;
+    QFont font = faces().at(face.file).font;
     font.setCapitalization(entry.letters);
     return font;
   }

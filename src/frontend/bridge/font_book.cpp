@@ -4,8 +4,8 @@
 
 namespace frontend {
 
-QFont FontBook::display(const QString& path, int pixel_size) {
-  const std::optional<QFont> known = art::display_font(path);
+QFont FontBook::display(const QString& path, int pixel_size, const QString& words) {
+  const std::optional<QFont> known = art::display_font(path, words);
   if (!known && !path.isEmpty()) qWarning("There is no font \"%s\"", qUtf8Printable(path));
   QFont font = known.value_or(QFont(heading(), -1, QFont::Bold));
   font.setPixelSize(std::max(pixel_size, 1));
@@ -14,7 +14,7 @@ QFont FontBook::display(const QString& path, int pixel_size) {
 
 QFont FontBook::fitted(const QString& path, int largest, const QString& words, qreal width, qreal height) {
   constexpr int kSmallest = 4;
-  QFont font = display(path, largest);
+  QFont font = display(path, largest, words);
   font.setPixelSize(art::fitted_pixel_size(font, words, {width, height}, font.pixelSize(), kSmallest));
   return font;
 }

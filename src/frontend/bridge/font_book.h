@@ -22,8 +22,8 @@ class FontBook : public QObject {
   static QString text() { return art::text_family(); }
   static QString icons() { return art::icon_family(); }
 
-  // The font behind a resource path; the heading font for an empty one.
-  Q_INVOKABLE static QFont display(const QString& path, int pixel_size);
+  // The font behind a resource path, for those words; the heading font for an empty one.
+  Q_INVOKABLE static QFont display(const QString& path, int pixel_size, const QString& words = {});
   // That font at the largest size up to `largest` at which the words, wrapped, fit the box.
   Q_INVOKABLE static QFont fitted(const QString& path, int largest, const QString& words, qreal width, qreal height);
 };

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <regex>
+
+#include "company_core/records/company.h"
+#include "played/played_company.h"
+
+namespace {
+
+bool shows_exactly(driver::Player& player, const std::regex& pattern) {
+  return std::ranges::any_of(player.texts(), [&](const std::string& text) { return std::regex_match(text, pattern); });
+}
+
+TEST(Lettering, ANameWithEmojiIsKeptWholeAndShownWhereTheLabelsNameAppears) {
+  driver::Player player;
+  const std::string name = "Night 🎸 Shift 🔥";
+  player.play(R"play(
+    tap "NEW GAME"
+    wait 1.6
+    tap campaings_1
+    wait 1.1
+  )play");
+  player.type("input", name);
+  player.play(R"play(
+    tap "NEXT"
+    tap "NEXT"
+    tap next_logo
+    tap "NEXT"
+    tap "FINISH"
+    wait 2.2
+    await "Available points"
+  )play");
+  player.expect(name + " \nCEO");
+  player.play(R"play(
+    slide PersonalNegotiate 10
+    slide PersonalMarketing 10
+    tap "NEXT"
+  )play");
+  player.wait_until([&] { return player.sees("ROUND: 1") || player.can_tap("TutorialGuide.Next"); }, "the game");
+  EXPECT_EQ(player.label().label().name, name);
+}
+
+using CompanyLettering = company::PlayedCompany;
+
+TEST_F(CompanyLettering, ANameWithEmojiIsKeptWholeAndShownOnTheCompanysScreens) {
+  const std::string name = "Studio 🎮 Żubr";
+  player.play(R"play(
+    restart company
+    tap "WOLNA GRA"
+  )play");
+  player.type("name", name);
+  player.play(R"play(
+    tap CreateGame
+    await "Kapitał początkowy:"
+  )play");
+  EXPECT_EQ(state().my_company().name, name);
+  close_popups();
+  player.expect(name);
+}
+
+// A fact of a game's card is shown with its blanks as they stand, not folded into one.
+TEST_F(CompanyLettering, TheFactsOfAGameKeepTheirRunsOfBlanks) {
+  player.stage("grown-company");
+  player.play(R"play(
+    tap "ZARZĄDZANIE"
+    tap "SPRZEDAŻ"
+    tap SalesTab.list[0]
+    wait 0.5
+  )play");
+  EXPECT_TRUE(shows_exactly(player, std::regex(R"(\d+(\.\d)?  /  10|10   /   10)")));
+  EXPECT_TRUE(shows_exactly(player, std::regex(R"([A-Z0-9]+  ,  [A-Z0-9]+)")));
+}
+
+}  // namespace
