@@ -36,8 +36,10 @@ Item {
             // fitted once and not again for each width that the card passes through.
             Layout.fillWidth: false
             Layout.preferredWidth: card.Layout.preferredWidth - 2 * card.padding
+            // Some tints are translucent, and nothing behind the cover may show through.
+            base: Theme.card
+            scrim: [[0, 0.3], [1, 0.3]]
 
-            Rectangle { anchors.fill: parent; radius: parent.radius; color: Theme.faded(Theme.ink, 0.3) }
             CoverText { widget: card.lettered ? card.modelData.artist : null; x: 12; y: 10; width: parent.width - 72; height: 32; size: 22 }
             CoverText {
                 widget: card.lettered ? card.modelData.title : null

@@ -16,18 +16,11 @@ Cover {
     implicitWidth: Math.round(size * 0.76)
     radius: 4
 
+    // Some tints are translucent, and nothing behind the cover may show through.
+    base: Theme.card
+    scrim: [[0.36, 0], [0.68, 0.65], [1, 0.9]]
+
     Picture { id: band; widget: root.box.cover_header; width: parent.width; height: width / 6; crop: true; radius: 3 }
-    Rectangle {
-        anchors.bottom: parent.bottom
-        width: parent.width
-        height: 64 * root.unit
-        radius: root.radius
-        gradient: Gradient {
-            GradientStop { position: 0; color: Theme.none }
-            GradientStop { position: 0.5; color: Theme.faded(Theme.ink, 0.65) }
-            GradientStop { position: 1; color: Theme.faded(Theme.ink, 0.9) }
-        }
-    }
     CoverText {
         widget: root.box.cover_game_name
         x: 5 * root.unit

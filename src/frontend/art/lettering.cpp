@@ -4,6 +4,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -140,6 +141,153 @@ int fitted_pixel_size(const QFont& font, const QString& words, QSizeF box, int l
   const int size = search(font, words, box, largest, smallest);
   remembered.insert(key, size);
   return size;
+}
+
+}  // namespace frontend::art
+
+namespace frontend::art {
+namespace {
+
+double linear(double channel) {
+  return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+}
+
+double ratio_of(double one, double other) { return (std::max(one, other) + 0.05) / (std::min(one, other) + 0.05); }
+
+// A colour as its three channels, 0 to 1, without alpha.
+struct Rgb3 {
+  double red, green, blue;
+};
+
+Rgb3 channels(QColor colour) { return {colour.redF(), colour.greenF(), colour.blueF()}; }
+
+// Each 8-bit level of a channel, linearised: a painter's colours have no finer steps.
+const std::array<double, 256>& linear_levels() {
+  static const std::array<double, 256> levels = [] {
+    std::array<double, 256> each{};
+    for (int level = 0; level < 256; ++level) each.at(level) = linear(level / 255.0);
+    return each;
+  }();
+  return levels;
+}
+
+double luminance_of(const Rgb3& colour) {
+  const auto level = [](double channel) {
+    return linear_levels().at(static_cast<std::size_t>(std::lround(std::clamp(channel, 0.0, 1.0) * 255)));
+  };
+  return 0.2126 * level(colour.red) + 0.7152 * level(colour.green) + 0.0722 * level(colour.blue);
+}
+
+// As a painter lays a colour of that opacity over another.
+Rgb3 over(const Rgb3& top, double opacity, const Rgb3& below) {
+  return {top.red * opacity + below.red * (1 - opacity), top.green * opacity + below.green * (1 - opacity),
+          top.blue * opacity + below.blue * (1 - opacity)};
+}
+
+// The pixels, or about 2,000 of them evenly spread: fine enough for the thinnest stripes of a cover.
+std::vector<Rgb3> samples_of(const QImage& under) {
+  const QImage image = under.convertToFormat(QImage::Format_ARGB32);
+  const int step = std::max(1, static_cast<int>(std::sqrt(image.width() * image.height() / 2000.0)));
+  std::vector<Rgb3> samples;
+  for (int y = 0; y < image.height(); y += step) {
+    for (int x = 0; x < image.width(); x += step) samples.push_back(channels(QColor(image.pixel(x, y))));
+  }
+  return samples;
+}
+
+// A stray highlight or shadow in a picture may fall under a glyph: lettering reads when nearly all of it reads.
+constexpr double kReadingShare = 0.99;
+
+bool enough(std::size_t reading, std::size_t of) { return static_cast<double>(reading) >= kReadingShare * of; }
+
+// Whether `ink`, laid over each sample as it is drawn, reads on it.
+bool reads(QColor ink, const std::vector<Rgb3>& samples, double ratio) {
+  const Rgb3 lettering = channels(ink);
+  std::size_t reading = 0;
+  for (const Rgb3& sample : samples) {
+    if (ratio_of(luminance_of(over(lettering, ink.alphaF(), sample)), luminance_of(sample)) >= ratio) ++reading;
+  }
+  return enough(reading, samples.size());
+}
+
+// Whether an opaque colour of that luminance reads on these luminances, which are sorted.
+bool reads(double luminance, const std::vector<double>& sorted, double ratio) {
+  const auto darker = std::upper_bound(sorted.begin(), sorted.end(), (luminance + 0.05) / ratio - 0.05);
+  const auto lighter = std::lower_bound(sorted.begin(), sorted.end(), ratio * (luminance + 0.05) - 0.05);
+  return enough(static_cast<std::size_t>((darker - sorted.begin()) + (sorted.end() - lighter)), sorted.size());
+}
+
+std::vector<double> sorted_luminances(const std::vector<Rgb3>& samples, QColor backing) {
+  std::vector<double> luminances;
+  luminances.reserve(samples.size());
+  for (const Rgb3& sample : samples)
+    luminances.push_back(luminance_of(over(channels(backing), backing.alphaF(), sample)));
+  std::ranges::sort(luminances);
+  return luminances;
+}
+
+// The shade of `ink` at that lightness, opaque.
+QColor shade(QColor ink, double lightness) {
+  const QColor hsl = ink.toHsl();
+  return QColor::fromHslF(hsl.hslHueF(), hsl.hslSaturationF(), static_cast<float>(std::clamp(lightness, 0.0, 1.0)));
+}
+
+}  // namespace
+
+double relative_luminance(QColor colour) {
+  return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
+
+double contrast_ratio(QColor one, QColor other) { return ratio_of(relative_luminance(one), relative_luminance(other)); }
+
+double wanted_contrast(int pixel_size) { return pixel_size >= kLargeLettering ? 3 : 4.5; }
+
+QLinearGradient scrim_gradient(std::span<const ScrimStop> stops, QColor ink, double height) {
+  QLinearGradient gradient(0, 0, 0, height);
+  for (const ScrimStop& stop : stops) {
+    QColor veil = ink;
+    veil.setAlphaF(static_cast<float>(std::clamp(stop.opacity, 0.0, 1.0)));
+    gradient.setColorAt(std::clamp(stop.at, 0.0, 1.0), veil);
+  }
+  return gradient;
+}
+
+Lettering legible_lettering(const QImage& under, QColor ink, double ratio) {
+  const std::vector<Rgb3> samples = samples_of(under);
+  if (samples.empty() || reads(ink, samples, ratio)) return {ink};
+
+  // The nearest shade, lighter or darker, that reads.
+  const std::vector<double> bare = sorted_luminances(samples, Qt::transparent);
+  const double lightness = ink.toHsl().lightnessF();
+  constexpr double kStep = 0.02;
+  for (double change = kStep; change <= 1 + kStep; change += kStep) {
+    for (const double towards : {lightness + change, lightness - change}) {
+      if (towards < -kStep || towards > 1 + kStep) continue;
+      const QColor shaded = shade(ink, towards);
+      if (reads(relative_luminance(shaded), bare, ratio)) return {shaded};
+    }
+  }
+
+  // A picture both light and dark under the lettering: a pale shade on a dark plate, or a deep one on a pale plate,
+  // whichever the ink is nearer to, as faint as will do.
+  const bool pale = relative_luminance(ink) >= 0.18;
+  const QColor lettering = shade(ink, pale ? 0.92 : 0.14);
+  QColor backing = pale ? QColor(0x15111F) : QColor(0xF4F2F8);
+  const auto with_opacity = [&](int percent) {
+    QColor plate = backing;
+    plate.setAlphaF(static_cast<float>(percent / 100.0));
+    return plate;
+  };
+  // The more opaque the plate, the better the lettering reads on it: the faintest that does, to 5 percent.
+  int faint = 0;
+  int opaque = 100;
+  while (opaque - faint > 5) {
+    const int middle = (faint + opaque) / 2;
+    const bool enough_plate =
+        reads(relative_luminance(lettering), sorted_luminances(samples, with_opacity(middle)), ratio);
+    (enough_plate ? opaque : faint) = middle;
+  }
+  return {lettering, with_opacity(opaque)};
 }
 
 }  // namespace frontend::art

@@ -1,8 +1,14 @@
 #pragma once
 
+#include <QColor>
 #include <QFont>
+#include <QImage>
+#include <QLinearGradient>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
+
+#include <span>
 
 namespace frontend::art {
 
@@ -13,5 +19,29 @@ namespace frontend::art {
 // each size of a font takes long to load the first time. Here they are laid out at the largest size and scaled for the
 // others. Results are remembered.
 int fitted_pixel_size(const QFont& font, const QString& words, QSizeF box, int largest, int smallest);
+
+// WCAG's relative luminance and contrast ratio.
+double relative_luminance(QColor colour);
+double contrast_ratio(QColor one, QColor other);
+
+// The ratio that lettering keeps with what lies under it: 3 from this pixel size up, 4.5 below.
+constexpr int kLargeLettering = 24;
+double wanted_contrast(int pixel_size);
+
+// A veil of ink over a picture, from top to bottom: `opacity` at `at` (0 to 1), straight in between.
+struct ScrimStop {
+  double at;
+  double opacity;
+};
+QLinearGradient scrim_gradient(std::span<const ScrimStop> stops, QColor ink, double height);
+
+// Lettering in the colour that it was given where that reads on the picture under it, the nearest lighter or darker
+// shade of it where that reads, and otherwise the best of those on a backing plate that makes it read.
+struct Lettering {
+  QColor ink;
+  QColor backing = Qt::transparent;
+};
+// `under` is what lies under the lettering's box, as drawn.
+Lettering legible_lettering(const QImage& under, QColor ink, double ratio);
 
 }  // namespace frontend::art

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <span>
+
 #include "frontend/art/catalog.h"
 
 namespace frontend::art {
@@ -13,6 +15,16 @@ const Catalog& catalog() {
 }
 
 }  // namespace
+
+void multiply(QImage& image, QColor tint) {
+  const QRgb by = qPremultiply(tint.rgba());
+  for (int y = 0; y < image.height(); ++y) {
+    for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(image.scanLine(y)), static_cast<std::size_t>(image.width()))) {
+      pixel = qRgba(qRed(pixel) * qRed(by) / 255, qGreen(pixel) * qGreen(by) / 255, qBlue(pixel) * qBlue(by) / 255,
+                    qAlpha(pixel) * qAlpha(by) / 255);
+    }
+  }
+}
 
 bool has_sprite(const QString& path) { return catalog().find(path) != nullptr; }
 

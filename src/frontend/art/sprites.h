@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -17,6 +18,9 @@ double sprite_aspect(const QString& path);
 
 // A premultiplied ARGB image of exactly that size; null for an unknown path or an empty size.
 QImage paint_sprite(const QString& path, QSize pixels);
+
+// Multiplies a premultiplied picture by a colour, as a tinted sprite is shown.
+void multiply(QImage& image, QColor tint);
 
 struct Family {
   QString name;  // fit for a file name

@@ -14,23 +14,12 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <span>
 #include <utility>
 
 #include "frontend/art/sprites.h"
 
 namespace frontend {
 namespace {
-
-void multiply(QImage& image, const QColor& tint) {
-  const QRgb by = qPremultiply(tint.rgba());
-  for (int y = 0; y < image.height(); ++y) {
-    for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(image.scanLine(y)), static_cast<std::size_t>(image.width()))) {
-      pixel = qRgba(qRed(pixel) * qRed(by) / 255, qGreen(pixel) * qGreen(by) / 255, qBlue(pixel) * qBlue(by) / 255,
-                    qAlpha(pixel) * qAlpha(by) / 255);
-    }
-  }
-}
 
 QString key_of(const QString& path, QSize size) {
   return QString("%1 %2 %3").arg(path).arg(size.width()).arg(size.height());
@@ -149,11 +138,35 @@ void SharpItem::repaint() {
 
 SpriteItem::SpriteItem(QQuickItem* parent) : SharpItem(parent) {
   connect(this, &SpriteItem::changed, this, &SpriteItem::paint_ahead);
+  connect(this, &SpriteItem::changed, this, &SpriteItem::changed_look);
 }
 
 void SpriteItem::geometryChange(const QRectF& now, const QRectF& before) {
   SharpItem::geometryChange(now, before);
-  if (now.size() != before.size()) paint_ahead();
+  if (now.size() == before.size()) return;
+  paint_ahead();
+  changed_look();
+}
+
+void SpriteItem::changed_look() {
+  drawn_ = {};
+  ++revision_;
+  emit revisionChanged();
+}
+
+QVariantList SpriteItem::scrim() const {
+  QVariantList pairs;
+  for (const art::ScrimStop& stop : scrim_) pairs.push_back(QVariantList{stop.at, stop.opacity});
+  return pairs;
+}
+
+void SpriteItem::set_scrim(const QVariantList& scrim) {
+  scrim_.clear();
+  for (const QVariant& pair : scrim) {
+    const QVariantList values = pair.toList();
+    if (values.size() == 2) scrim_.push_back({values[0].toDouble(), values[1].toDouble()});
+  }
+  emit changed();
 }
 
 void SpriteItem::paint_ahead() const {
@@ -177,26 +190,76 @@ void SpriteItem::set_source(const QString& source) {
   aspect_ = known ? art::sprite_aspect(source) : 1;
   emit sourceChanged();
   paint_ahead();
+  changed_look();
   update();
 }
 
-void SpriteItem::paint(QPainter* painter) {
+void SpriteItem::paint(QPainter* painter) { draw(*painter); }
+
+void SpriteItem::draw(QPainter& painter) {
   if (source_.isEmpty()) return;
   const QRectF target = this->target();
   QImage image = cached_sprite(source_, pixels(target.size()));
   if (image.isNull()) return;
-  if (tint_ != Qt::white) multiply(image, tint_);
+  if (tint_ != Qt::white) art::multiply(image, tint_);
 
+  QRectF area = target & boundingRect();
+  area.setWidth(area.width() * std::clamp(fill_, 0.0, 1.0));
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.setPen(Qt::NoPen);
+  if (base_.alpha() > 0) {
+    painter.setBrush(base_);
+    painter.drawRoundedRect(area, radius_, radius_);
+  }
   // Filling a shape with the picture, unlike clipping, gives smooth corners.
   QBrush brush(image);
   brush.setTransform(QTransform::fromTranslate(target.x(), target.y())
                          .scale(target.width() / image.width(), target.height() / image.height()));
-  QRectF area = target & boundingRect();
-  area.setWidth(area.width() * std::clamp(fill_, 0.0, 1.0));
-  painter->setRenderHint(QPainter::SmoothPixmapTransform);
-  painter->setPen(Qt::NoPen);
-  painter->setBrush(brush);
-  painter->drawRoundedRect(area, radius_, radius_);
+  painter.setBrush(brush);
+  painter.drawRoundedRect(area, radius_, radius_);
+  if (!scrim_.empty()) {
+    painter.setBrush(art::scrim_gradient(scrim_, scrim_color_, height()));
+    painter.drawRoundedRect(area, radius_, radius_);
+  }
+}
+
+QVariantMap SpriteItem::legible(const QColor& ink, const QRectF& box, int pixelSize) {
+  // Lists that scroll and covers that reappear ask again for the same lettering on the same pictures.
+  thread_local QCache<QString, art::Lettering> known(4096);
+  QString key = QString("%1 %2 %3 %4 %5 %6x%7 %8 %9")
+                    .arg(source_, tint_.name(QColor::HexArgb), base_.name(QColor::HexArgb),
+                         scrim_color_.name(QColor::HexArgb), ink.name(QColor::HexArgb))
+                    .arg(width())
+                    .arg(height())
+                    .arg(radius_)
+                    .arg(pixelSize);
+  key += QString(" %1,%2,%3,%4 %5 %6 %7")
+             .arg(box.x())
+             .arg(box.y())
+             .arg(box.width())
+             .arg(box.height())
+             .arg(fill_)
+             .arg(crop_)
+             .arg(align_left_);
+  for (const art::ScrimStop& stop : scrim_) key += QString(" %1:%2").arg(stop.at).arg(stop.opacity);
+  const art::Lettering* lettering = known.object(key);
+  if (lettering == nullptr) {
+    if (drawn_.isNull() && width() > 0 && height() > 0) {
+      drawn_ = QImage(pixels(size()), QImage::Format_ARGB32_Premultiplied);
+      drawn_.fill(Qt::transparent);
+      QPainter painter(&drawn_);
+      painter.scale(pixel_ratio(), pixel_ratio());
+      draw(painter);
+    }
+    const QRect inside =
+        QRectF(box.topLeft() * pixel_ratio(), box.size() * pixel_ratio()).toAlignedRect() & drawn_.rect();
+    auto* found = new art::Lettering(
+        inside.isEmpty() ? art::Lettering{ink}
+                         : art::legible_lettering(drawn_.copy(inside), ink, art::wanted_contrast(pixelSize)));
+    lettering = found;
+    known.insert(key, found);
+  }
+  return {{"ink", lettering->ink}, {"backing", lettering->backing}};
 }
 
 void RingItem::paint(QPainter* painter) {

@@ -1,7 +1,14 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QQuickPaintedItem>
+#include <QVariantList>
+#include <QVariantMap>
+
+#include <vector>
+
+#include "frontend/art/lettering.h"
 
 class QQuickWindow;
 
@@ -22,6 +29,7 @@ class SharpItem : public QQuickPaintedItem {
  protected:
   void geometryChange(const QRectF& now, const QRectF& before) override;
   QSize pixels(QSizeF size) const { return (size * pixel_ratio_).toSize().expandedTo({1, 1}); }
+  double pixel_ratio() const { return pixel_ratio_; }
 
  private:
   void repaint();
@@ -40,6 +48,13 @@ class SpriteItem : public frontend::SharpItem {
   Q_PROPERTY(double fill MEMBER fill_ NOTIFY changed)
   Q_PROPERTY(bool crop MEMBER crop_ NOTIFY changed)
   Q_PROPERTY(bool alignLeft MEMBER align_left_ NOTIFY changed)
+  // Shows through where a tint is translucent.
+  Q_PROPERTY(QColor base MEMBER base_ NOTIFY changed)
+  // A veil over the picture, as [place from the top (0 to 1), opacity] pairs, in scrimColor.
+  Q_PROPERTY(QVariantList scrim READ scrim WRITE set_scrim NOTIFY changed)
+  Q_PROPERTY(QColor scrimColor MEMBER scrim_color_ NOTIFY changed)
+  // Changes whenever what the item draws may have changed.
+  Q_PROPERTY(int revision READ revision NOTIFY revisionChanged)
 
  public:
   explicit SpriteItem(QQuickItem* parent = nullptr);
@@ -47,11 +62,19 @@ class SpriteItem : public frontend::SharpItem {
   QString source() const { return source_; }
   void set_source(const QString& source);
   double aspect() const { return aspect_; }
+  QVariantList scrim() const;
+  void set_scrim(const QVariantList& scrim);
+  int revision() const { return revision_; }
 
   void paint(QPainter* painter) override;
 
+  // The colour, and the backing if one is needed, for lettering of that pixel size in `box` (in the item's
+  // coordinates) over what the item draws there: {"ink": colour, "backing": colour}.
+  Q_INVOKABLE QVariantMap legible(const QColor& ink, const QRectF& box, int pixelSize);
+
  signals:
   void sourceChanged();
+  void revisionChanged();
 
  protected:
   void geometryChange(const QRectF& now, const QRectF& before) override;
@@ -59,6 +82,10 @@ class SpriteItem : public frontend::SharpItem {
  private:
   QRectF target() const;  // where the picture lies in the item
   void paint_ahead() const;
+  void draw(QPainter& painter);
+  void changed_look();
+
+  QImage drawn_;  // what draw() gave, kept for legible() until the look changes
 
   QString source_;
   double aspect_ = 1;
@@ -67,6 +94,10 @@ class SpriteItem : public frontend::SharpItem {
   double fill_ = 1;
   bool crop_ = false;
   bool align_left_ = false;
+  QColor base_ = Qt::transparent;
+  std::vector<art::ScrimStop> scrim_;
+  QColor scrim_color_ = Qt::black;
+  int revision_ = 0;
 };
 
 // A ring that is filled clockwise.

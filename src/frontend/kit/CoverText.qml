@@ -1,20 +1,45 @@
 import QtQuick
 import Tunecrest.Bridge
 
-// Lettering on cover art, in the font and colour that the game chose. Give it a box; it shrinks to fit.
+// Lettering on cover art, in the font and colour that the game chose. Give it a box; it shrinks to fit. Where that
+// colour would not read on the picture under it, a lighter or darker shade of it is drawn, or a plate backs it.
 Text {
     id: root
 
     property Widget widget
     property real size: 32
+    readonly property color ink: widget && widget.hasColor ? widget.color : Theme.paper
+    readonly property Item art: {
+        let item = parent
+        while (item && !item.isArt)
+            item = item.parent
+        return item
+    }
+    readonly property var lettering: art && art.revision >= 0 && visible && text !== "" && width > 0 && height > 0
+                                     ? art.legible(ink, mapToItem(art, x - x, y - y, width, height), font.pixelSize)
+                                     : null
 
     visible: !widget || widget.shown
     text: widget ? widget.text : ""
     textFormat: Text.PlainText
     // The size that fits is found once for the words and the box, so Text lays them out at that size only.
     font: FontBook.fitted(widget ? widget.font : "", size, text, width, height)
-    color: widget && widget.hasColor ? widget.color : Theme.paper
+    color: lettering ? lettering.ink : ink
     wrapMode: Text.WordWrap
     style: Text.Raised
     styleColor: Theme.faded(Theme.textOn(color), 0.45)
+
+    Rectangle {
+        z: -1
+        visible: root.lettering !== null && root.lettering.backing.a > 0
+        x: -margin
+        y: (root.verticalAlignment === Text.AlignBottom ? root.height - root.contentHeight
+            : root.verticalAlignment === Text.AlignVCenter ? (root.height - root.contentHeight) / 2 : 0) - margin
+        width: Math.min(root.width, root.contentWidth) + 2 * margin
+        height: root.contentHeight + 2 * margin
+        radius: margin
+        color: root.lettering ? root.lettering.backing : "transparent"
+
+        readonly property real margin: Math.max(2, Math.round(root.font.pixelSize / 6))
+    }
 }

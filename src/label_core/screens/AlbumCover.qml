@@ -11,20 +11,11 @@ Cover {
 
     widget: cover.cover_background
     visible: cover.self.shown
-
-    // Some tints are translucent, and nothing behind the cover may show through.
-    Rectangle { z: -1; anchors.fill: parent; radius: root.radius; color: Theme.card }
     // Keeps pale lettering readable on a pale picture.
-    Rectangle {
-        anchors.fill: parent
-        radius: root.radius
-        gradient: Gradient {
-            GradientStop { position: 0; color: Theme.faded(Theme.ink, 0.4) }
-            GradientStop { position: 0.3; color: Theme.faded(Theme.ink, 0) }
-            GradientStop { position: 0.55; color: Theme.faded(Theme.ink, 0) }
-            GradientStop { position: 1; color: Theme.faded(Theme.ink, 0.6) }
-        }
-    }
+    // Some tints are translucent, and nothing behind the cover may show through.
+    base: Theme.card
+    scrim: [[0, 0.4], [0.3, 0], [0.55, 0], [1, 0.6]]
+
     CoverText {
         widget: root.cover.cover_name
         x: 6 * root.unit

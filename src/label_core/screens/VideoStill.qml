@@ -10,16 +10,10 @@ Cover {
 
     widget: still.cover_background
     implicitWidth: Math.round(size * 16 / 9)
+    // Some tints are translucent, and nothing behind the cover may show through.
+    base: Theme.card
+    scrim: [[0.35, 0], [1, 0.8]]
 
-    Rectangle { z: -1; anchors.fill: parent; radius: root.radius; color: Theme.card }
-    Rectangle {
-        anchors.fill: parent
-        radius: root.radius
-        gradient: Gradient {
-            GradientStop { position: 0.35; color: Theme.faded(Theme.ink, 0) }
-            GradientStop { position: 1; color: Theme.faded(Theme.ink, 0.8) }
-        }
-    }
     Icon { x: 6 * root.unit; y: x; name: "play_circle"; size: Math.max(1, 18 * root.unit) }
     CoverText {
         widget: root.still.cover_name

@@ -63,8 +63,10 @@ Item {
                         widget: ui.VideoBackground
                         size: 180
                         Layout.preferredWidth: 320
+                        // Some tints are translucent, and nothing behind the cover may show through.
+                        base: Theme.card
+                        scrim: [[0, 0.35], [1, 0.35]]
 
-                        Rectangle { anchors.fill: parent; radius: parent.radius; color: Theme.faded(Theme.ink, 0.35) }
                         Icon { anchors.centerIn: parent; name: "play_circle"; size: 64 }
                         CoverText { widget: ui.VideoArtist; x: 14; y: 12; width: 290; height: 32; size: Theme.lead }
                         CoverText { widget: ui.VideoTitle; x: 14; y: 124; width: parent.width - 28; height: 46; size: Theme.title }

@@ -17,15 +17,10 @@ Line {
         widget: root.sheet.cover_background
         size: 400
         Layout.alignment: Qt.AlignTop
+        // Some tints are translucent, and nothing behind the cover may show through.
+        base: Theme.card
+        scrim: [[0.55, 0], [1, 0.9]]
 
-        Rectangle {
-            anchors.fill: parent
-            radius: cover.radius
-            gradient: Gradient {
-                GradientStop { position: 0.55; color: Theme.faded(Theme.ink, 0) }
-                GradientStop { position: 1; color: Theme.faded(Theme.ink, 0.9) }
-            }
-        }
         CoverText { widget: root.sheet.cover_name; x: 24; y: 304; width: 352; height: 30; size: 24 }
         CoverText { widget: root.sheet.cover_title; x: 24; y: 336; width: 352; height: 48; size: 38 }
     }
