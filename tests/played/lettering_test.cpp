@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTemporaryDir>
+
 #include <algorithm>
 #include <regex>
 
 #include "company_core/records/company.h"
+#include "frontend/bridge/widget_proxy.h"
 #include "played/played_company.h"
 
 namespace {
@@ -70,6 +76,32 @@ TEST_F(CompanyLettering, TheFactsOfAGameKeepTheirRunsOfBlanks) {
   )play");
   EXPECT_TRUE(shows_exactly(player, std::regex(R"(\d+(\.\d)?  /  10|10   /   10)")));
   EXPECT_TRUE(shows_exactly(player, std::regex(R"([A-Z0-9]+  ,  [A-Z0-9]+)")));
+}
+
+// Markup is shown as styled text, which folds runs of blanks and drops those that begin a line unless told not to.
+TEST(Lettering, MarkupKeepsEveryBlankOfItsText) {
+  QTemporaryDir folder;
+  QFile layout(folder.filePath("Widths.qml"));
+  ASSERT_TRUE(layout.open(QIODevice::WriteOnly));
+  layout.write(R"(import QtQuick
+Item {
+    required property string plain
+    required property string styled
+    readonly property real plainWidth: plainText.contentWidth
+    readonly property real styledWidth: styledText.contentWidth
+    Text { id: plainText; text: parent.plain; textFormat: Text.PlainText }
+    Text { id: styledText; text: parent.styled; textFormat: Text.StyledText }
+})");
+  layout.close();
+  for (const char* text : {"4.5  /  10", "-76,000   $", "  two ahead", "a \n    four ahead", "one blank"}) {
+    SCOPED_TRACE(text);
+    QQuickView view;
+    view.setInitialProperties({{"plain", QString(text)}, {"styled", frontend::to_styled_text(text)}});
+    view.setSource(QUrl::fromLocalFile(layout.fileName()));
+    ASSERT_EQ(view.status(), QQuickView::Ready);
+    QQuickItem* root = view.rootObject();
+    EXPECT_NEAR(root->property("styledWidth").toDouble(), root->property("plainWidth").toDouble(), 0.5);
+  }
 }
 
 }  // namespace
