@@ -52,13 +52,14 @@ constexpr int kInsideGlyph = 240;
 constexpr int kFewestGlyphPixels = 20;
 
 struct Measure {
+  Lettering lettering;
   int glyph_pixels = 0;
   int reading = 0;
 };
 
-// Draws the line as the lettering would, in `ink` and on `backing`, and measures each pixel fully inside a glyph
-// against the pixel under it.
-Measure measure(QImage& cover, const Line& line, const Lettering& lettering) {
+// Draws the line as the lettering would, choosing its colour on what lies under its words unless it is to be drawn
+// `as_given`, and measures each pixel fully inside a glyph against the pixel under it.
+Measure letter(QImage& cover, const Line& line, bool as_given) {
   QFont font = display_font(line.font, line.words).value();
   const int size = fitted_pixel_size(font, line.words, line.box.size(), line.largest, 4);
   font.setPixelSize(size);
@@ -69,27 +70,22 @@ Measure measure(QImage& cover, const Line& line, const Lettering& lettering) {
   QPainter mask(&glyphs);
   mask.setFont(font);
   mask.setPen(Qt::white);
+  const QRect words = mask.boundingRect(line.box, flags, line.words) & line.box;
   mask.drawText(line.box, flags, line.words);
   mask.end();
 
+  const double wanted = wanted_contrast(size);
+  const Lettering lettering =
+      as_given ? Lettering{line.colour} : legible_lettering(cover.copy(words), line.colour, wanted);
   QPainter painter(&cover);
-  if (lettering.backing.alpha() > 0) {
-    QRect inked;
-    for (int y = 0; y < glyphs.height(); ++y) {
-      for (int x = 0; x < glyphs.width(); ++x) {
-        if (qAlpha(glyphs.pixel(x, y)) > 0) inked |= QRect(x, y, 1, 1);
-      }
-    }
-    painter.fillRect(inked.adjusted(-2, -2, 2, 2), lettering.backing);
-  }
+  if (lettering.backing.alpha() > 0) painter.fillRect(words.adjusted(-2, -2, 2, 2), lettering.backing);
   const QImage under = cover.copy();
   painter.setFont(font);
   painter.setPen(lettering.ink);
   painter.drawText(line.box, flags, line.words);
   painter.end();
 
-  const double wanted = wanted_contrast(size);
-  Measure result;
+  Measure result{lettering};
   for (int y = line.box.top(); y <= line.box.bottom(); ++y) {
     for (int x = line.box.left(); x <= line.box.right(); ++x) {
       if (qAlpha(glyphs.pixel(x, y)) < kInsideGlyph) continue;
@@ -128,11 +124,8 @@ TEST(CoverLettering, EveryLineOfAFewHundredCoversReadsOnThePixelsUnderIt) {
                        .arg(background)
                        .arg(line.words, line.font, line.colour.name(QColor::HexArgb), tint.name(QColor::HexArgb))
                        .toStdString());
-      QFont font = display_font(line.font, line.words).value();
-      font.setPixelSize(fitted_pixel_size(font, line.words, line.box.size(), line.largest, 4));
-      const Lettering lettering =
-          legible_lettering(drawn.copy(line.box), line.colour, wanted_contrast(font.pixelSize()));
-      const Measure shown = measure(drawn, line, lettering);
+      const Measure shown = letter(drawn, line, false);
+      const Lettering& lettering = shown.lettering;
       if (shown.glyph_pixels < kFewestGlyphPixels) continue;
       ++lines_measured;
       EXPECT_GE(shown.reading, 0.9 * shown.glyph_pixels) << shown.reading << " of " << shown.glyph_pixels << " in "
@@ -140,7 +133,7 @@ TEST(CoverLettering, EveryLineOfAFewHundredCoversReadsOnThePixelsUnderIt) {
                                                          << lettering.backing.name(QColor::HexArgb).toStdString();
       EXPECT_TRUE(lettering.ink == line.colour || lettering.ink.alpha() == 255);
 
-      const Measure given = measure(as_given, line, {line.colour});
+      const Measure given = letter(as_given, line, true);
       if (given.reading < 0.9 * given.glyph_pixels) ++covers_failing_as_given;
     }
   }

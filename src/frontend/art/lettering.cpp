@@ -184,13 +184,13 @@ Rgb3 over(const Rgb3& top, double opacity, const Rgb3& below) {
           top.blue * opacity + below.blue * (1 - opacity)};
 }
 
-// The pixels, or about 2,000 of them evenly spread: fine enough for the thinnest stripes of a cover.
+// Every pixel: a picture's finest stripes and dots are a pixel or two wide, and a grid of samples could miss them.
 std::vector<Rgb3> samples_of(const QImage& under) {
   const QImage image = under.convertToFormat(QImage::Format_ARGB32);
-  const int step = std::max(1, static_cast<int>(std::sqrt(image.width() * image.height() / 2000.0)));
   std::vector<Rgb3> samples;
-  for (int y = 0; y < image.height(); y += step) {
-    for (int x = 0; x < image.width(); x += step) samples.push_back(channels(QColor(image.pixel(x, y))));
+  samples.reserve(static_cast<std::size_t>(image.width()) * image.height());
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) samples.push_back(channels(QColor(image.pixel(x, y))));
   }
   return samples;
 }
@@ -252,7 +252,10 @@ QLinearGradient scrim_gradient(std::span<const ScrimStop> stops, QColor ink, dou
   return gradient;
 }
 
-Lettering legible_lettering(const QImage& under, QColor ink, double ratio) {
+Lettering legible_lettering(const QImage& under, QColor ink, double wanted) {
+  // The edges of a glyph blend with what lies under it, and should read too.
+  constexpr double kEdges = 1.1;
+  const double ratio = wanted * kEdges;
   const std::vector<Rgb3> samples = samples_of(under);
   if (samples.empty() || reads(ink, samples, ratio)) return {ink};
 

@@ -41,7 +41,7 @@ struct Lettering {
   QColor ink;
   QColor backing = Qt::transparent;
 };
-// `under` is what lies under the lettering's box, as drawn.
-Lettering legible_lettering(const QImage& under, QColor ink, double ratio);
+// `under` is what lies under the words, as drawn; `wanted` the contrast ratio to keep.
+Lettering legible_lettering(const QImage& under, QColor ink, double wanted);
 
 }  // namespace frontend::art

@@ -2,7 +2,7 @@ import QtQuick
 import Tunecrest.Bridge
 
 // Lettering on cover art, in the font and colour that the game chose. Give it a box; it shrinks to fit. Where that
-// colour would not read on the picture under it, a lighter or darker shade of it is drawn, or a plate backs it.
+// colour would not read on the picture under the words, a lighter or darker shade of it is drawn, or a plate backs it.
 Text {
     id: root
 
@@ -15,8 +15,14 @@ Text {
             item = item.parent
         return item
     }
-    readonly property var lettering: art && art.revision >= 0 && visible && text !== "" && width > 0 && height > 0
-                                     ? art.legible(ink, mapToItem(art, x - x, y - y, width, height), font.pixelSize)
+    // Where the words lie in the box.
+    readonly property rect words: Qt.rect(0, verticalAlignment === Text.AlignBottom ? height - wordsHeight
+                                             : verticalAlignment === Text.AlignVCenter ? (height - wordsHeight) / 2 : 0,
+                                          Math.min(width, contentWidth), wordsHeight)
+    readonly property real wordsHeight: Math.min(height, contentHeight)
+    readonly property var lettering: art && art.revision >= 0 && visible && text !== "" && words.width > 0
+                                     ? art.legible(ink, mapToItem(art, words.x + x - x, words.y + y - y, words.width,
+                                                                  words.height), font.pixelSize)
                                      : null
 
     visible: !widget || widget.shown
@@ -32,11 +38,10 @@ Text {
     Rectangle {
         z: -1
         visible: root.lettering !== null && root.lettering.backing.a > 0
-        x: -margin
-        y: (root.verticalAlignment === Text.AlignBottom ? root.height - root.contentHeight
-            : root.verticalAlignment === Text.AlignVCenter ? (root.height - root.contentHeight) / 2 : 0) - margin
-        width: Math.min(root.width, root.contentWidth) + 2 * margin
-        height: root.contentHeight + 2 * margin
+        x: root.words.x - margin
+        y: root.words.y - margin
+        width: root.words.width + 2 * margin
+        height: root.words.height + 2 * margin
         radius: margin
         color: root.lettering ? root.lettering.backing : "transparent"
 
