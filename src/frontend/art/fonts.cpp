@@ -121,7 +121,7 @@ QFont load_face(const Face& face) {
 
 struct Loaded {
   QFont font;
-  QRawFont raw;  // asked which characters the face has
+  QRawFont raw;  // asked which characters the face has, where it has a stand-in
 };
 
 using Faces = std::map<std::string_view, Loaded>;
@@ -129,7 +129,7 @@ using Faces = std::map<std::string_view, Loaded>;
 void add(Faces& loaded, const Face& face) {
   if (loaded.contains(face.file)) return;
   const QFont font = load_face(face);
-  loaded.emplace(face.file, Loaded{font, QRawFont::fromFont(font)});
+  loaded.emplace(face.file, Loaded{font, face.stand_in != nullptr ? QRawFont::fromFont(font) : QRawFont()});
   if (face.stand_in != nullptr) add(loaded, *face.stand_in);
 }
 
