@@ -103,7 +103,7 @@ TEST(CoverLettering, EveryLineOfAFewHundredCoversReadsOnThePixelsUnderIt) {
       "Mgła",     "Ocean Drive Forever", "Kwiecień"};
   std::mt19937 draw(20261229);
   auto below = [&](int count) { return std::uniform_int_distribution(0, count - 1)(draw); };
-  int covers_failing_as_given = 0;
+  int lines_failing_as_given = 0;
   int lines_measured = 0;
   for (int cover = 0; cover < 300; ++cover) {
     const int background = below(160);
@@ -134,12 +134,12 @@ TEST(CoverLettering, EveryLineOfAFewHundredCoversReadsOnThePixelsUnderIt) {
       EXPECT_TRUE(lettering.ink == line.colour || lettering.ink.alpha() == 255);
 
       const Measure given = letter(as_given, line, true);
-      if (given.reading < 0.9 * given.glyph_pixels) ++covers_failing_as_given;
+      if (given.reading < 0.9 * given.glyph_pixels) ++lines_failing_as_given;
     }
   }
   EXPECT_GT(lines_measured, 800);
-  // The rules' colours fail on some of these covers, so that the measure above has something to mend.
-  EXPECT_GT(covers_failing_as_given, 30);
+  // The rules' colours fail on many of these lines, so that the measure above has something to mend.
+  EXPECT_GT(lines_failing_as_given, 30);
 }
 
 TEST(CoverLettering, AColourThatReadsIsKept) {
