@@ -7,7 +7,9 @@
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QTextDocumentFragment>
+#include <QTextLayout>
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -27,10 +29,9 @@ std::string text_of(const QQuickItem& item) {
   if (!item.inherits("QQuickText") && !item.inherits("QQuickTextInput")) return "";
   if (item.property("isIcon").toBool()) return "";
   QString text = item.property("text").toString();
-  if (item.property("textFormat").toInt() > Qt::RichText) {
-    text = QTextDocumentFragment::fromHtml(text).toPlainText().replace(QChar::Nbsp, ' ');
-  }
-  return text.toStdString();
+  if (item.property("textFormat").toInt() > Qt::RichText) text = QTextDocumentFragment::fromHtml(text).toPlainText();
+  // Read as the player reads it: a break that a layout allows or forbids is no letter.
+  return text.replace(QChar::Nbsp, ' ').remove(QChar(0x200B)).toStdString();
 }
 
 const QQuickItem* marked_ancestor(const QQuickItem& item, const char* mark) {
@@ -61,10 +62,54 @@ bool runs_out(const QQuickItem& item, const QRectF& area) {
   return box && !box->adjusted(-kTolerance, -kTolerance, kTolerance, kTolerance).contains(area);
 }
 
+bool starts_unit(QChar letter) { return letter.isLetter() || letter == '$' || letter == '%'; }
+
+// Whether the text, as its item wraps it, ends a line with a number and starts the next with the number's unit.
+bool breaks_after_number(const QQuickItem& text) {
+  const int wrap = text.property("wrapMode").toInt();
+  if (wrap == QTextOption::NoWrap || text.property("lineCount").toInt() < 2) return false;
+  if (text.property("fontSizeMode").toInt() != 0) return false;  // laid out at a size of its own choosing
+  QString plain = text.property("text").toString();
+  if (text.property("textFormat").toInt() > Qt::RichText) plain = QTextDocumentFragment::fromHtml(plain).toPlainText();
+  plain.replace('\n', QChar::LineSeparator);
+  QTextLayout layout(plain, text.property("font").value<QFont>());
+  QTextOption option;
+  option.setWrapMode(static_cast<QTextOption::WrapMode>(wrap));
+  layout.setTextOption(option);
+  const double width = text.width() - text.property("leftPadding").toDouble() - text.property("rightPadding").toDouble();
+  std::vector<qsizetype> breaks;
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(width);
+    breaks.push_back(line.textStart() + line.textLength());
+  }
+  layout.endLayout();
+  breaks.pop_back();
+  return std::ranges::any_of(breaks, [&](qsizetype at) {
+    qsizetype before = at;
+    while (before > 0 && plain[before - 1] == ' ') --before;
+    return before > 0 && at < plain.size() && plain[before - 1].isDigit() && starts_unit(plain[at]);
+  });
+}
+
+// A dialog's texts keep within its margins; one pushed into them, as onto the frame's edge, has lost its place.
+bool leaves_its_dialog(const QQuickItem& text) {
+  const QQuickItem* body = marked_ancestor(text, "isDialogBody");
+  if (body == nullptr) return false;
+  for (const QQuickItem* above = text.parentItem(); above != body; above = above->parentItem()) {
+    if (above->inherits("QQuickFlickable")) return false;
+  }
+  const QRectF inside = place_of(*body);
+  const double margin = (inside.left() - place_of(*body->parentItem()).left()) / 2;
+  return !inside.adjusted(-margin, -margin, margin, margin).contains(ink_of(text));
+}
+
 std::string text_fault(const QQuickItem& text) {
   if (text.property("truncated").toBool()) return "is cut off";
   if (text.property("contentWidth").toDouble() > text.width() + kTolerance) return "is wider than its place";
   if (runs_out(text, ink_of(text))) return "runs out of its box";
+  if (breaks_after_number(text)) return "breaks between a number and its unit";
+  if (leaves_its_dialog(text)) return "lies outside its dialog";
   if (text.property("font").value<QFont>().pixelSize() < kSmallestText) return "is too small to read";
   return "";
 }

@@ -36,6 +36,8 @@ Overlay {
             ColumnLayout {
                 id: column
 
+                readonly property bool isDialogBody: true
+
                 anchors.fill: parent
                 anchors.margins: Theme.wide
                 spacing: Theme.gap
