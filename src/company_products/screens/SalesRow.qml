@@ -25,7 +25,11 @@ ListRow {
                 Layout.fillHeight: false
 
                 Heading { text: lines[0] }
-                Caption { text: lines[1]?.trim() ?? cell.box.cover_company_name.text; quiet: true; single: true }
+                // The platforms, which may wrap after any comma.
+                Caption {
+                    text: (lines[1]?.trim() ?? cell.box.cover_company_name.text).replace(/,/g, ",\u200B")
+                    quiet: true
+                }
             }
             Line {
                 Layout.fillWidth: stacked

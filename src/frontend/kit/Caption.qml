@@ -14,7 +14,8 @@ Text {
     property bool fit: false
 
     visible: !widget || widget.shown
-    text: widget ? widget.text : ""
+    // A number keeps its unit on its line when the text wraps.
+    text: !widget ? "" : single || widget.markup ? widget.text : widget.text.replace(/(\d) (?=[A-Za-z\u00C0-\u017E$%])/g, "$1\u00A0")
     textFormat: widget && widget.markup ? Text.StyledText : Text.PlainText
     color: widget && widget.hasColor ? Theme.legible(widget.color) : tone
     font.family: Theme.textFont
