@@ -195,17 +195,21 @@ void Bank::get_credit() { own.selected() ? ask_to_repay() : ask_to_take(); }
 
 void Bank::update() {
   const auto loan = loans().get(selected_id_);
+  const bool own_loan = own.selected();
+  // Without a loan each line keeps its caption, so that the card still says what it would show.
   if (!loan) {
-    for (engine::Text& line : lines) line.set("N/A");
+    write(lines, {"Wartosc kredytu:  N/A", "Oprocentowanie kredytu:  N/A",
+                  own_loan ? "Pozostaly czas splaty:  N/A" : "Czas splaty:  N/A", "Miesieczna rata:  N/A",
+                  own_loan ? "Pozostalo do splaty: N/A" : "Odsetki: N/A"});
     return;
   }
   const auto money = [this](const char* label, Money value) { return label + desk_.game.numbers.full(value) + " $"; };
   write(lines,
         {money("Wartosc kredytu:  ", loan->amount()), fmt::format("Oprocentowanie kredytu:  {}%", loan->oprocentowanie),
-         own.selected() ? fmt::format("Pozostaly czas splaty:  {} m/c", loan->time_to_end_repayment)
-                        : fmt::format("Czas splaty:  {} m/c", loan->ilosc_rat),
+         own_loan ? fmt::format("Pozostaly czas splaty:  {} m/c", loan->time_to_end_repayment)
+                  : fmt::format("Czas splaty:  {} m/c", loan->ilosc_rat),
          money("Miesieczna rata:  ", loan->rata_count()),
-         own.selected() ? money("Pozostalo do splaty: ", loan->pozostalo) : money("Odsetki: ", interest_of(*loan))});
+         own_loan ? money("Pozostalo do splaty: ", loan->pozostalo) : money("Odsetki: ", interest_of(*loan))});
 }
 
 Table<Credit>& Bank::loans() const { return own.selected() ? desk_.game.state.my_credit : desk_.game.state.credit; }
