@@ -123,6 +123,24 @@ TEST_F(ArtistsPlayed, TheStudioIsEquippedImprovedAndConverted) {
   EXPECT_EQ(state().Realizatorzy_temp.nth(0)->job, kMetal);
 }
 
+TEST_F(ArtistsPlayed, TheCashLineAfterAPurchaseFollowsTheCash) {
+  player.stage("rich-beginner");
+  player.play(R"(
+    tap "STUDIO"
+    tap MIKSER_ON
+    tap list[12]
+    tap "ACCEPT"
+  )");
+  const auto shown = [&] { return player.label().numbers.money_conversion(cash(), common::kShortAAbove1M) + " $"; };
+  player.expect("CASH LEFT");
+  player.expect(shown());
+  cash() = 7'430'000;  // as the month's costs and other screens change it
+  player.wait(0.1);
+  player.expect("7.43M $");
+  player.tap("InfoCashOFF");
+  player.absent("CASH LEFT");
+}
+
 TEST_F(ArtistsPlayed, ATourIsPlannedSavedAndPlayedToItsEnd) {
   player.stage("tour-ready");
   player.play(R"(

@@ -84,8 +84,12 @@ void StudioController::show_director() {
 }
 
 void StudioController::InfoCashON() {
-  cash_.set(game_.numbers.money_conversion(game_.label().cash, common::kShortAAbove1M) + " $");
+  write_cash();
   cash_.show();
+}
+
+void StudioController::write_cash() {
+  cash_.set(game_.numbers.money_conversion(game_.label().cash, common::kShortAAbove1M) + " $");
 }
 
 void StudioController::studio1_open() {

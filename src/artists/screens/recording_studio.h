@@ -54,12 +54,17 @@ class StudioController final : public common::FadingController {
   };
 
   // Other screens change the equipment too, so the view is drawn for as long as it shows.
-  void update() override { set_studio1(); }
+  void update() override {
+    set_studio1();
+    // Shown after a purchase, the cash line follows the cash from then on, as the month and other screens spend it.
+    if (cash_.shown()) write_cash();
+  }
   void set_studio1();
   void StudioColory(int genre);
   void open_devices(const DeviceKind& kind, std::string_view title);
   void open_options(int studio);
   void InfoCashON();
+  void write_cash();
 
   LabelGame& game_;
   engine::Panel background_{this, "background"};
