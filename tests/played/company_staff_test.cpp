@@ -99,6 +99,20 @@ TEST_F(StaffScreens, SortedCandidatesOpenTheirOwnCardAndATabForgetsTheOrder) {
   EXPECT_THAT(caption_of("list[0]"), HasSubstr(programmers.nth(0)->name));
 }
 
+TEST_F(StaffScreens, HiringKeepsTheCandidatesInTheirOrderAndPlace) {
+  player.stage("new-company");
+  Table<Employers> by_salary = staff_of_job(state().free_employers, kProgrammer);
+  sort_descending(by_salary, &Employers::salary);
+  const int last = by_salary.size() - 1;
+  ASSERT_GT(last, 3);
+  const std::string row = "list[" + std::to_string(last) + "]";
+  player.play("tap \"PRACOWNICY\"\ntap \"PENSJA\"\ntap \"PENSJA\"\nreach " + row + "\ntap " + row +
+              "\ntap \"ZATRUDNIJ\"\nescape");
+  EXPECT_TRUE(state().my_employers.contains(by_salary.nth_id(last)));
+  // Still in sight, and still the one that stood above the hired candidate.
+  EXPECT_THAT(caption_of("list[" + std::to_string(last - 1) + "]"), HasSubstr(by_salary.nth(last - 1)->name));
+}
+
 TEST_F(StaffScreens, TheChartSkipsUnsoldGamesAndAYearStepKeepsTheSortDirection) {
   player.stage("grown-company");
   const GameList games = state().released_in(state().actual_year - 1);

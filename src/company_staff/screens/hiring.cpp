@@ -1,5 +1,6 @@
 #include "company_staff/screens/hiring.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "company_staff/rules/personnel.h"
@@ -46,7 +47,16 @@ Employer_Instiate::Employer_Instiate(CompanyGame& game) : Controller("Hiring"), 
 void Employer_Instiate::zatrudnij() {
   card.hide();
   pop_info.tell("PRACOWNICY", info_show(game_.state, candidates_.chosen()));
-  if (!game_.state.free_employers.contains(candidates_.id)) instiate_renew();
+  if (!game_.state.free_employers.contains(candidates_.id)) keep_place_without(candidates_.id);
+}
+
+// The list keeps its order and shows the row that the hired candidate leaves, as the player left it.
+void Employer_Instiate::keep_place_without(int hired) {
+  int row = 0;
+  while (row < candidates_.people.size() && candidates_.people.nth_id(row) != hired) ++row;
+  candidates_.people.remove(hired);
+  instiate_employers();
+  if (!candidates_.people.empty()) list.bring_into_view(std::min(row, candidates_.people.size() - 1));
 }
 
 void Employer_Instiate::update() {

@@ -17,6 +17,7 @@ class Employer_Instiate final : public engine::Controller {
   void update() override;
   void instiate_renew();
   void instiate_employers();
+  void keep_place_without(int hired);
 
   CompanyGame& game_;
   SortToggle descending{SortToggle::kAscending};
