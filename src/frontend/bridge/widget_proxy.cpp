@@ -17,6 +17,12 @@ QColor to_qt(const std::optional<engine::Color>& color) {
   return {value.red, value.green, value.blue, value.alpha};
 }
 
+// A number and the unit or word after it stay on one line wherever a layout wraps the text.
+QString keep_numbers_with_units(QString text) {
+  static const QRegularExpression kNumberThenWord("(\\d) (?=[\\p{L}$%])");
+  return text.replace(kNumberThenWord, QStringLiteral("\\1\u00A0"));
+}
+
 }  // namespace
 
 QString to_styled_text(QString markup) {
@@ -125,7 +131,8 @@ QColor WidgetProxy::text_color() const { return to_qt(state_.text_color); }
 
 QString WidgetProxy::text() const {
   const QString text = QString::fromStdString(state_.text);
-  return markup() ? to_styled_text(text) : text;
+  if (markup()) return to_styled_text(text);
+  return dynamic_cast<const engine::InputField*>(widget_) != nullptr ? text : keep_numbers_with_units(text);
 }
 
 void WidgetProxy::widget_changed() {

@@ -14,8 +14,7 @@ Text {
     property bool fit: false
 
     visible: !widget || widget.shown
-    // A number keeps its unit on its line when the text wraps.
-    text: !widget ? "" : single || widget.markup ? widget.text : widget.text.replace(/(\d) (?=[A-Za-z\u00C0-\u017E$%])/g, "$1\u00A0")
+    text: widget ? widget.text : ""
     textFormat: widget && widget.markup ? Text.StyledText : Text.PlainText
     color: widget && widget.hasColor ? Theme.legible(widget.color) : tone
     font.family: Theme.textFont
