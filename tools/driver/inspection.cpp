@@ -24,14 +24,16 @@ constexpr double kTolerance = 2;
 constexpr double kSmallestText = 18;
 constexpr double kSmallestTouch = 56;  // a list row; the kit's buttons are 64
 
+// Read as the player reads it: a break that a layout allows or forbids is no letter.
+std::string as_read(QString text) { return text.replace(QChar::Nbsp, ' ').remove(QChar(0x200B)).toStdString(); }
+
 // Empty for an item that is not a text, and for an icon.
 std::string text_of(const QQuickItem& item) {
   if (!item.inherits("QQuickText") && !item.inherits("QQuickTextInput")) return "";
   if (item.property("isIcon").toBool()) return "";
   QString text = item.property("text").toString();
   if (item.property("textFormat").toInt() > Qt::RichText) text = QTextDocumentFragment::fromHtml(text).toPlainText();
-  // Read as the player reads it: a break that a layout allows or forbids is no letter.
-  return text.replace(QChar::Nbsp, ' ').remove(QChar(0x200B)).toStdString();
+  return as_read(text);
 }
 
 const QQuickItem* marked_ancestor(const QQuickItem& item, const char* mark) {
@@ -196,7 +198,7 @@ std::vector<std::string> readable_texts(QQuickItem& root) {
   for (const QQuickItem* item : items_in_front(root)) {
     std::string text = text_of(*item);
     // A text that its layout has set in several pieces can also be read as one.
-    if (text.empty()) text = item->property("wholeText").toString().toStdString();
+    if (text.empty()) text = as_read(item->property("wholeText").toString());
     if (!text.empty() && !frontend::visible_area(*item).isEmpty()) texts.push_back(std::move(text));
   }
   return texts;
