@@ -59,9 +59,8 @@ Dialog {
             }
         }
     }
+    // As tall as its caption, which may wrap, so that the dialog grows with it.
     Line {
-        Layout.preferredHeight: 36
-
         Caption { text: "Every new star brings a new city, reputation and better tours."; quiet: true }
         Chip { widget: ui.showTextObj3; icon: "info"; tone: Theme.gold }
     }
