@@ -113,6 +113,34 @@ TEST_F(StaffScreens, HiringKeepsTheCandidatesInTheirOrderAndPlace) {
   EXPECT_THAT(caption_of("list[" + std::to_string(last - 1) + "]"), HasSubstr(by_salary.nth(last - 1)->name));
 }
 
+TEST_F(StaffScreens, TheSortBarShowsTheKeyThatSortedAndItsDirection) {
+  player.stage("new-company");
+  player.tap("\"PRACOWNICY\"");
+  // The arrow of the sort button that sorted last, or "" if none did.
+  const auto arrow_on = [this](const QString& caption) -> std::string {
+    for (QQuickItem* item : frontend::drawn_items(*player.window().contentItem())) {
+      if (item->property("text").toString() != caption) continue;
+      while (item != nullptr && !item->property("selected").isValid()) item = item->parentItem();
+      if (item == nullptr || !item->property("selected").toBool()) return "";
+      return item->property("icon").toString().toStdString();
+    }
+    return "no such button";
+  };
+  struct Case {
+    const char* taps;
+    std::string salary;
+    std::string speed;
+  };
+  for (const Case& step : {Case{"wait 0.1", "", ""}, Case{"tap \"PENSJA\"", "arrow_upward", ""},
+                           Case{"tap \"PENSJA\"", "arrow_downward", ""}, Case{"tap \"SZYBKOŚĆ\"", "", "arrow_upward"},
+                           Case{"tap show_job[1]", "", ""}}) {
+    SCOPED_TRACE(step.taps);
+    player.play(step.taps);
+    EXPECT_EQ(arrow_on("PENSJA"), step.salary);
+    EXPECT_EQ(arrow_on("SZYBKOŚĆ"), step.speed);
+  }
+}
+
 TEST_F(StaffScreens, TheChartSkipsUnsoldGamesAndAYearStepKeepsTheSortDirection) {
   player.stage("grown-company");
   const GameList games = state().released_in(state().actual_year - 1);

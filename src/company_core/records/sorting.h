@@ -40,6 +40,8 @@ class SortToggle {
     descending_ ? sort_descending(records, key) : sort_ascending(records, key);
   }
   void flip() { descending_ = !descending_; }
+  // The direction of the last sort, which the next one reverses.
+  bool last_descending() const { return !descending_; }
 
  private:
   bool descending_;

@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Tunecrest.Kit
 
-// A row of sort buttons. The handler gets the position of the one pressed.
+// A row of sort buttons. The handler gets the position of the one pressed, and tells which sorted last: that button is
+// selected, with an arrow for its direction.
 // A button given a width in `widths` keeps it, so that it can head a column of that width. Over rows that do not show
 // a figure for each key the bar is `compact`: its buttons keep their own width and head nothing.
 Line {
@@ -12,6 +13,8 @@ Line {
     property var widths: []
     property Widget handler
     property bool compact: false
+    readonly property int active: handler ? Math.abs(handler.value) - 1 : -1
+    readonly property bool descending: handler !== null && handler.value < 0
 
     spacing: Theme.tight
 
@@ -24,6 +27,8 @@ Line {
             required property string modelData
 
             text: modelData
+            selected: index === root.active
+            icon: selected ? (root.descending ? "arrow_downward" : "arrow_upward") : ""
             handler: root.handler
             argument: index
             Layout.fillWidth: !root.compact && !(root.widths[index] > 0)

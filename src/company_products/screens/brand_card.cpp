@@ -6,6 +6,7 @@
 
 #include "company_products/rules/brands.h"
 #include "company_products/screens/game_rows.h"
+#include "company_core/screens/sort_bar.h"
 
 namespace company {
 namespace {
@@ -18,7 +19,7 @@ popup_brand_info_controller_best::popup_brand_info_controller_best(CompanyGame& 
     : Controller("BrandCard"), game_(game) {
   bind("sprzedaj", &popup_brand_info_controller_best::sprzedaj);
   bind("exit", &popup_brand_info_controller_best::exit);
-  bind("game_sort", [this](int column) {
+  bind_sort(*this, "game_sort", descending, [this](int column) {
     game_sort(descending, column, games_);
     instiate_list();
   });

@@ -5,6 +5,7 @@
 #include "company_core/screens/record_cell.h"
 #include "company_products/rules/brands.h"
 #include "company_products/rules/project_plan.h"
+#include "company_core/screens/sort_bar.h"
 
 namespace company {
 namespace {
@@ -72,7 +73,7 @@ void Brand_controller::choose(int genre) {
 BrandNew_Controller::BrandNew_Controller(CompanyGame& game, Brand_controller& founder)
     : Controller("Brands"), game_(game) {
   bind("show_brandpoup", [&founder] { founder.show_brandpoup(); });
-  bind("license_sort", &BrandNew_Controller::license_sort);
+  bind_sort(*this, "license_sort", descending, [this](int column) { license_sort(column); });
   instiate_license();
 }
 

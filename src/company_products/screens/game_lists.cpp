@@ -1,6 +1,7 @@
 #include "company_products/screens/game_lists.h"
 
 #include "company_products/screens/game_rows.h"
+#include "company_core/screens/sort_bar.h"
 
 namespace company {
 namespace {
@@ -45,7 +46,7 @@ GamesI_Controller::GamesI_Controller(CompanyGame& game, std::function<void()> op
 }
 
 PublishedGames::PublishedGames(CompanyGame& game) : Controller("PublishedGames"), game_(game) {
-  bind("game_sort", [this](int column) {
+  bind_sort(*this, "game_sort", descending, [this](int column) {
     game_sort(descending, column, game_.state.my_games_publish);
     open_list();
   });

@@ -4,6 +4,7 @@
 
 #include "company_products/rules/brands.h"
 #include "company_products/screens/game_rows.h"
+#include "company_core/screens/sort_bar.h"
 
 namespace company {
 namespace {
@@ -53,7 +54,7 @@ void offer_license(Question& dialog, GameManager& state, License& licence, std::
 License_Controller::License_Controller(CompanyGame& game) : Controller("Licenses"), game_(game) {
   bind("sports_click", &License_Controller::sports_click);
   bind("films_click", &License_Controller::films_click);
-  bind("license_sort", &License_Controller::license_sort);
+  bind_sort(*this, "license_sort", descending, [this](int column) { license_sort(column); });
   sports_click();
 }
 
@@ -82,7 +83,7 @@ popup_license_info_controller::popup_license_info_controller(CompanyGame& game)
     : Controller("LicenseCard"), game_(game), licence_(game.state.license.at(game.state.temp)) {
   bind("click_buy", &popup_license_info_controller::click_buy);
   bind("exit", [&game] { game.requests.initialize_license.destroy_popup_variable = true; });
-  bind("game_sort", [this](int column) {
+  bind_sort(*this, "game_sort", descending, [this](int column) {
     game_sort(descending, column, licence_->titles);
     create_view_license();
   });

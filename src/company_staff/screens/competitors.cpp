@@ -8,6 +8,7 @@
 #include "company_products/rules/brands.h"
 #include "company_products/screens/game_rows.h"
 #include "company_products/screens/licenses.h"
+#include "company_core/screens/sort_bar.h"
 
 namespace company {
 namespace {
@@ -109,7 +110,7 @@ void YearPicker::choose(int year) {
 
 boxoffice_internal_controller::boxoffice_internal_controller(CompanyGame& game) : Controller("BoxOffice"), game_(game) {
   bind("exit", [&game] { game.requests.boxoffice_controller.exit = true; });
-  bind("sort", [this](int column) {
+  bind_sort(*this, "sort", descending, [this](int column) {
     column == kGameIncome ? descending.sort(&Game::income, games_) : game_sort(descending, column, games_);
     instiate_list();
   });
@@ -132,7 +133,7 @@ void boxoffice_internal_controller::instiate_list() {
 company_boxoffice_internal_controller::company_boxoffice_internal_controller(CompanyGame& game)
     : Controller("CompanyRanking"), game_(game) {
   bind("exit", [&game] { game.requests.company_boxoffice_controller.exit = true; });
-  bind("sort", &company_boxoffice_internal_controller::sort);
+  bind_sort(*this, "sort", descending, [this](int column) { sort(column); }, kSold);
   years.choose(game.state.actual_year);
 }
 
@@ -165,7 +166,7 @@ void company_boxoffice_internal_controller::instiate_list() {
 popup_company_info_internal::popup_company_info_internal(CompanyGame& game)
     : Controller("CompanyCard"), game_(game), company_(*game.state.company.at(game.state.temp)) {
   bind("exit", [&game] { game.requests.company_info_controller.exit = true; });
-  bind("brand_sort", [this](int column) {
+  bind_sort(*this, "brand_sort", descending, [this](int column) {
     column == 0 ? descending.sort(kByName, company_.Brand) : descending.sort(&Brand::quality, company_.Brand);
     create_view_license();
   });

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "company_staff/rules/personnel.h"
+#include "company_core/screens/sort_bar.h"
 
 namespace company {
 namespace {
@@ -30,7 +31,7 @@ class DynamicHeightCell_my_employers final : public RecordCell<Employers> {
 }  // namespace
 
 Employer_Instiate::Employer_Instiate(CompanyGame& game) : Controller("Hiring"), game_(game) {
-  bind("employer_sort", [this](int column) {
+  sorting_ = &bind_sort(*this, "employer_sort", descending, [this](int column) {
     employer_sort(descending, column, candidates_.people);
     instiate_employers();
   });
@@ -65,6 +66,7 @@ void Employer_Instiate::update() {
 
 void Employer_Instiate::instiate_renew() {
   candidates_.people = staff_of_job(game_.state.free_employers, jobs.job());
+  sorting_->clear_choice();
   instiate_employers();
 }
 

@@ -21,6 +21,7 @@ class Employer_Instiate final : public engine::Controller {
 
   CompanyGame& game_;
   SortToggle descending{SortToggle::kAscending};
+  engine::Handler* sorting_ = nullptr;
   StaffSelection candidates_;
   JobTabs jobs{this, "jobs", [this] { instiate_renew(); }};
   engine::ListView list{this, "list"};

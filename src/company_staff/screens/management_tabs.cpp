@@ -5,6 +5,7 @@
 #include "company_products/screens/game_rows.h"
 #include "company_staff/rules/finances.h"
 #include "company_staff/rules/personnel.h"
+#include "company_core/screens/sort_bar.h"
 
 namespace company {
 namespace {
@@ -76,7 +77,7 @@ void FinanceTab::Finance::set(const CompanyGame& game, const Year& year) {
 sprzedaz::sprzedaz(Desk desk) : Controller("SalesTab"), desk_(desk) {
   bind("click_next", [this] { show_choice(list_number + 1); });
   bind("click_back", [this] { show_choice(list_number - 1); });
-  bind("game_sort", [this](int column) {
+  bind_sort(*this, "game_sort", desk_.descending, [this](int column) {
     game_sort(desk_.descending, column, desk_.game.state.my_games_publish, games_);
     instiate_gaming();
   });
@@ -129,7 +130,7 @@ void sprzedaz::instiate_gaming() {
 StaffTab::StaffTab(Desk desk) : Controller("StaffTab"), desk_(desk) {
   bind("employer_szkolenie", &StaffTab::employer_szkolenie);
   bind("employer_zwolnij", &StaffTab::employer_zwolnij);
-  bind("employer_sort", [this](int column) {
+  sorting_ = &bind_sort(*this, "employer_sort", desk_.descending, [this](int column) {
     employer_sort(desk_.descending, column, staff_.people);
     pokaz_pracownicy();
   });
@@ -167,6 +168,7 @@ void StaffTab::employer_zwolnij() {
 
 void StaffTab::show_job() {
   staff_.people = staff_of_job(desk_.game.state.my_employers, jobs.job());
+  sorting_->clear_choice();
   pokaz_pracownicy();
 }
 
@@ -178,7 +180,7 @@ void StaffTab::pokaz_pracownicy() {
 Bank::Bank(Desk desk) : Controller("BankTab"), desk_(desk) {
   bind("pokaz_bank", [this] { open(false); });
   bind("pokaz_bank_mycredit", [this] { open(true); });
-  bind("credit_sort", &Bank::credit_sort);
+  bind_sort(*this, "credit_sort", desk_.descending, [this](int column) { credit_sort(column); });
   bind("get_credit", &Bank::get_credit);
 }
 

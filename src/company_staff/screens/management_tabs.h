@@ -69,6 +69,7 @@ class StaffTab final : public engine::Controller {
   void pokaz_pracownicy();
 
   Desk desk_;
+  engine::Handler* sorting_ = nullptr;
   StaffSelection staff_;
   JobTabs jobs{this, "jobs", [this] { show_job(); }};
   engine::ListView list{this, "list"};
