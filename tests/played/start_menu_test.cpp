@@ -139,6 +139,37 @@ TEST_F(StartMenuPlayed, ASecondGameInheritsNothing) {
   player.play("tap ExitPanelOn \n wait 0.5 \n expect \"RANK: N/A\"");
 }
 
+TEST_F(StartMenuPlayed, TheWizardsArrowsStopAtTheEndsOfTheirLists) {
+  player.play(R"(
+    tap "NEW GAME"
+    tap campaings_1
+    wait 1.6
+    tap "NEXT"
+    tap BackGenre
+    tap NextGenre
+    tap "NEXT"
+    cannot back_logo
+    tap next_logo
+    tap back_logo
+    cannot back_logo
+  )");
+  for (int logo = 1; logo < 10; ++logo) player.tap("next_logo");
+  player.play(R"(
+    expect "10 / 10"
+    cannot next_logo
+    tap "NEXT"
+    cannot back_kolor
+    tap next_kolor
+    tap next_kolor
+    tap next_kolor
+    tap next_kolor
+    expect "5 / 5"
+    cannot next_kolor
+    tap back_kolor
+    expect "4 / 5"
+  )");
+}
+
 TEST_F(StartMenuPlayed, NeitherGameHidesTheOthersSaves) {
   player.stage("new-label");
   save_into("choose[0]");

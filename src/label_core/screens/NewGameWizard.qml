@@ -62,6 +62,8 @@ Dialog {
             answer: root.wizard.logo_number
             backHandler: root.wizard.back_logo
             nextHandler: root.wizard.next_logo
+            backWidget: root.wizard.logo_back
+            nextWidget: root.wizard.logo_next
         }
         Picker {
             widget: root.wizard.third
@@ -70,24 +72,50 @@ Dialog {
             answer: root.wizard.color_number
             backHandler: root.wizard.back_kolor
             nextHandler: root.wizard.next_kolor
+            backWidget: root.wizard.color_back
+            nextWidget: root.wizard.color_next
         }
     }
     Line {
         spacing: Theme.tight
 
-        Step { text: "1  NAME"; page: root.wizard.first }
-        Step { text: "2  GENRE"; page: root.wizard.firstfirst }
-        Step { text: "3  LOGO"; page: root.wizard.second }
-        Step { text: "4  COLOUR"; page: root.wizard.third }
+        Step { step: 0; text: "1  NAME" }
+        StepLink { step: 1 }
+        Step { step: 1; text: "2  GENRE" }
+        StepLink { step: 2 }
+        Step { step: 2; text: "3  LOGO" }
+        StepLink { step: 3 }
+        Step { step: 3; text: "4  COLOUR" }
         Spacer {}
         ActionButton { widget: root.wizard.button1; text: "NEXT"; primary: true; handler: root.wizard.NextButton }
         ActionButton { widget: root.wizard.button2; text: "FINISH"; primary: true; handler: ui.LoadingScreenMethod }
     }
 
-    component Step: Chip {
-        property Widget page
+    // Where the player is among the pages: an indicator, since the pages are reached only in turn.
+    readonly property var pages: [wizard.first, wizard.firstfirst, wizard.second, wizard.third]
+    readonly property int page: pages.findIndex(shown => shown.shown)
 
-        tone: page.shown ? Theme.gold : Theme.quiet
+    component Step: Line {
+        property int step
+        property alias text: name.text
+        readonly property color tone: step === root.page ? Theme.gold : step < root.page ? Theme.text : Theme.quiet
+
+        spacing: 6
+        Layout.fillWidth: false
+
+        Icon {
+            name: step === root.page ? "radio_button_checked" : step < root.page ? "check_circle" : "radio_button_unchecked"
+            size: 20
+            color: parent.tone
+        }
+        Caption { id: name; tone: parent.tone; size: Theme.small; bold: step === root.page; single: true; Layout.fillWidth: false }
+    }
+    component StepLink: Rectangle {
+        property int step
+
+        implicitWidth: 20
+        implicitHeight: 2
+        color: step <= root.page ? Theme.text : Theme.faded(Theme.quiet, 0.5)
     }
 
     component Picker: Stack {
@@ -96,6 +124,8 @@ Dialog {
         property alias answer: answer.widget
         property alias backHandler: stepper.backHandler
         property alias nextHandler: stepper.nextHandler
+        property alias backWidget: stepper.backWidget
+        property alias nextWidget: stepper.nextWidget
 
         spacing: Theme.wide
 

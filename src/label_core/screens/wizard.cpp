@@ -64,12 +64,16 @@ void NewGameWizard::pick_logo(int logo) {
   logo_select = std::clamp(logo, 1, kLogos);
   LOGO.set("Loga/", logo_select);
   logo_number.set(one_of(logo_select, kLogos));
+  logo_back.set_interactable(logo_select > 1);
+  logo_next.set_interactable(logo_select < kLogos);
 }
 
 void NewGameWizard::pick_color(int color) {
   kolor_select = std::clamp(color, 1, kColors);
   KOLOR.set("Kolory/", kolor_select);
   color_number.set(one_of(kolor_select, kColors));
+  color_back.set_interactable(kolor_select > 1);
+  color_next.set_interactable(kolor_select < kColors);
 }
 
 }  // namespace label

@@ -35,6 +35,11 @@ class NewGameWizard final : public engine::Group {
   engine::Text genre_name{this, "genre_name"};
   engine::Text logo_number{this, "logo_number"};
   engine::Text color_number{this, "color_number"};
+  // The arrows of the logo and the colour, which stop at the ends of their lists.
+  engine::Button logo_back{this, "logo_back"};
+  engine::Button logo_next{this, "logo_next"};
+  engine::Button color_back{this, "color_back"};
+  engine::Button color_next{this, "color_next"};
   engine::Button button1{this, "button1"};                   // next
   engine::Button button2{this, "button2", engine::kHidden};  // finish
 
