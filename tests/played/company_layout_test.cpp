@@ -54,5 +54,21 @@ TEST(CompanyLayout, AGameOnEveryPlatformShowsThemAllInTheListOfReleases) {
   }
 }
 
+TEST(CompanyLayout, AGameCardsPlatformArrowsStopWhereTheyWouldDoNothing) {
+  driver::Player player;
+  player.stage("grown-company");
+  player.company().state.my_games_publish.nth(0)->platforms_array = {kPc, kPs3};
+  player.play(R"(
+    tap "WYDANE GRY"
+    tap list[0]
+    cannot click_internal_back
+    tap click_internal_next
+    tap click_internal_back
+    cannot click_internal_back
+  )");
+  player.company().state.my_games_publish.nth(0)->platforms_array = {kPc};
+  player.play("escape\ntap list[0]\ncannot click_internal_back\ncannot click_internal_next");
+}
+
 }  // namespace
 }  // namespace company

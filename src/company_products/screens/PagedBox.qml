@@ -16,7 +16,7 @@ Stack {
 
     GameBox { id: box; box: root.paged.box; size: root.size }
     Stepper {
-        backWidget: root.paged.arrows
+        backWidget: root.paged.back_arrow
         backHandler: root.paged.click_internal_back
         nextWidget: root.paged.arrows
         nextHandler: root.paged.click_internal_next

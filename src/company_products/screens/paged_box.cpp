@@ -4,7 +4,8 @@
 
 namespace company {
 
-PagedBox::PagedBox(Group* owner, std::string name, AtFirst at_first) : Group(owner, std::move(name)) {
+PagedBox::PagedBox(Group* owner, std::string name, AtFirst at_first)
+    : Group(owner, std::move(name)), at_first_(at_first) {
   bind("click_internal_next", [this] { show_slot((step6_select + 1) % platform_count_); });
   bind("click_internal_back", [this, at_first] {
     show_slot(step6_select > 0 ? step6_select - 1 : at_first == kWrap ? platform_count_ - 1 : 0);
@@ -22,6 +23,7 @@ void PagedBox::set(const GameManager& state, const Game& title) {
 void PagedBox::show_slot(int slot) {
   step6_select = slot;
   box.set_platform(platforms_.at(static_cast<std::size_t>(slot)));
+  back_arrow.set_interactable(platform_count_ > 1 && (slot > 0 || at_first_ == kWrap));
 }
 
 }  // namespace company

@@ -20,9 +20,11 @@ class PagedBox final : public engine::Group {
 
   PlatformSlots platforms_{};
   int platform_count_ = 1;
+  AtFirst at_first_;
   int step6_select = 0;  // the slot on show
   GameBox box{this, "box"};
   engine::Button arrows{this, "arrows"};
+  engine::Button back_arrow{this, "back_arrow"};  // which stays put on the first platform, unless it wraps
 };
 
 }  // namespace company
