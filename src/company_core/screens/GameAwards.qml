@@ -24,10 +24,12 @@ Dialog {
                 selected: cell.chosen.shown
 
                 Picture { widget: cell.logo; size: 96 }
+                // On one line each, so that every row spaces its name and year alike.
                 Stack {
                     spacing: 2
+                    Layout.fillHeight: false
 
-                    Heading { widget: cell.title; size: Theme.lead; single: false }
+                    Heading { widget: cell.title; size: Theme.lead }
                     Heading { widget: cell.year; tone: Theme.gold }
                 }
             }
