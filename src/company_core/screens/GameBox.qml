@@ -1,7 +1,8 @@
 import QtQuick
 import Tunecrest.Kit
 
-// Draws a `company::GameBox`, given as `box`. `size` is its height; a thumbnail leaves the small print out.
+// Draws a `company::GameBox`, given as `box`. `size` is its height; a thumbnail, or a box whose small print would be
+// less than 9 pixels tall on this screen, leaves the small print out.
 Cover {
     id: root
 
@@ -9,7 +10,7 @@ Cover {
     property alias handler: touch.handler
     property alias argument: touch.argument
     readonly property real unit: height / 100
-    readonly property bool detailed: height >= 150
+    readonly property bool detailed: height >= 150 && 5.5 * unit * Theme.pixelRatio >= 9
 
     widget: box.cover_background_image
     visible: box.self.shown
