@@ -125,9 +125,7 @@ class Handler final : public Widget {
 
   // What the last call chose, for a control that shows it, as a sort bar shows its key and direction: the argument
   // plus one, negative for a descending order, and 0 before any choice.
-  void show_choice(int argument, bool descending) {
-    change(state_.value, (descending ? -1.0 : 1.0) * (argument + 1));
-  }
+  void show_choice(int argument, bool descending) { change(state_.value, (descending ? -1.0 : 1.0) * (argument + 1)); }
   void clear_choice() { change(state_.value, 0.0); }
 
  private:

@@ -7,8 +7,8 @@ namespace company {
 namespace {
 
 using ::testing::Each;
-using ::testing::Not;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 // The window sizes that the game is laid out for: a small phone, a tablet, the canvas itself and a wide phone.
 struct Size {

@@ -78,7 +78,8 @@ bool breaks_after_number(const QQuickItem& text) {
   QTextOption option;
   option.setWrapMode(static_cast<QTextOption::WrapMode>(wrap));
   layout.setTextOption(option);
-  const double width = text.width() - text.property("leftPadding").toDouble() - text.property("rightPadding").toDouble();
+  const double width =
+      text.width() - text.property("leftPadding").toDouble() - text.property("rightPadding").toDouble();
   std::vector<qsizetype> breaks;
   layout.beginLayout();
   for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {

@@ -4,9 +4,9 @@
 
 #include <utility>
 
+#include "company_core/screens/sort_bar.h"
 #include "company_products/rules/brands.h"
 #include "company_products/screens/game_rows.h"
-#include "company_core/screens/sort_bar.h"
 
 namespace company {
 namespace {

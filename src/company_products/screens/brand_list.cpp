@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "company_core/screens/record_cell.h"
+#include "company_core/screens/sort_bar.h"
 #include "company_products/rules/brands.h"
 #include "company_products/rules/project_plan.h"
-#include "company_core/screens/sort_bar.h"
 
 namespace company {
 namespace {

@@ -1,7 +1,7 @@
 #include "company_products/screens/game_lists.h"
 
-#include "company_products/screens/game_rows.h"
 #include "company_core/screens/sort_bar.h"
+#include "company_products/screens/game_rows.h"
 
 namespace company {
 namespace {

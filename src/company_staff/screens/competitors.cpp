@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "company_core/screens/sort_bar.h"
 #include "company_products/rules/brands.h"
 #include "company_products/screens/game_rows.h"
 #include "company_products/screens/licenses.h"
-#include "company_core/screens/sort_bar.h"
 
 namespace company {
 namespace {
@@ -133,7 +133,8 @@ void boxoffice_internal_controller::instiate_list() {
 company_boxoffice_internal_controller::company_boxoffice_internal_controller(CompanyGame& game)
     : Controller("CompanyRanking"), game_(game) {
   bind("exit", [&game] { game.requests.company_boxoffice_controller.exit = true; });
-  bind_sort(*this, "sort", descending, [this](int column) { sort(column); }, kSold);
+  bind_sort(
+      *this, "sort", descending, [this](int column) { sort(column); }, kSold);
   years.choose(game.state.actual_year);
 }
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "company_staff/rules/personnel.h"
 #include "company_core/screens/sort_bar.h"
+#include "company_staff/rules/personnel.h"
 
 namespace company {
 namespace {

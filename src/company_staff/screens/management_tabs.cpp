@@ -2,10 +2,10 @@
 
 #include <fmt/core.h>
 
+#include "company_core/screens/sort_bar.h"
 #include "company_products/screens/game_rows.h"
 #include "company_staff/rules/finances.h"
 #include "company_staff/rules/personnel.h"
-#include "company_core/screens/sort_bar.h"
 
 namespace company {
 namespace {
