@@ -122,7 +122,10 @@ TEST_F(StaffScreens, TheSortBarShowsTheKeyThatSortedAndItsDirection) {
       if (item->property("text").toString() != caption) continue;
       while (item != nullptr && !item->property("selected").isValid()) item = item->parentItem();
       if (item == nullptr || !item->property("selected").toBool()) return "";
-      return item->property("icon").toString().toStdString();
+      for (const QQuickItem* mark : item->childItems()) {
+        if (mark->isVisible() && mark->property("name").isValid()) return mark->property("name").toString().toStdString();
+      }
+      return "no arrow";
     }
     return "no such button";
   };
