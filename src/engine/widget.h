@@ -127,6 +127,8 @@ class Handler final : public Widget {
   // plus one, negative for a descending order, and 0 before any choice.
   void show_choice(int argument, bool descending) { change(state_.value, (descending ? -1.0 : 1.0) * (argument + 1)); }
   void clear_choice() { change(state_.value, 0.0); }
+  // Whether a call would change anything, as an arrow at the end of its list would not. Its controls follow.
+  void set_available(bool available) { change(state_.interactable, available); }
 
  private:
   std::function<void(int)> action_;

@@ -70,5 +70,13 @@ TEST(CompanyLayout, AGameCardsPlatformArrowsStopWhereTheyWouldDoNothing) {
   player.play("escape\ntap list[0]\ncannot click_internal_back\ncannot click_internal_next");
 }
 
+TEST(CompanyLayout, ATeamsLogoArrowsStopAtTheFirstAndTheLastLogo) {
+  driver::Player player;
+  player.stage("grown-company");
+  player.play("tap \"ZESPOŁY\"\ntap \"NOWY ZESPÓŁ\"\ncannot change_image_back\ntap change_image_next");
+  for (int logo = 2; logo < 100; ++logo) player.tap("change_image_next");
+  player.play("cannot change_image_next\ntap change_image_back");
+}
+
 }  // namespace
 }  // namespace company

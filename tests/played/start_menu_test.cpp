@@ -167,7 +167,13 @@ TEST_F(StartMenuPlayed, TheWizardsArrowsStopAtTheEndsOfTheirLists) {
     cannot next_kolor
     tap back_kolor
     expect "4 / 5"
+    tap "FINISH"
+    escape
+    await "Available points: 10"
+    cannot back_ceo
   )");
+  for (int avatar = 1; avatar < 10; ++avatar) player.tap("next_ceo");
+  player.play("cannot next_ceo \n tap back_ceo \n tap back_ceo");
 }
 
 TEST_F(StartMenuPlayed, NeitherGameHidesTheOthersSaves) {

@@ -12,8 +12,8 @@ NewTour::NewTour(LabelGame& game, engine::Panel& container)
   bind("off", &NewTour::off);
   bind("next_album", &NewTour::next_album);
   bind("back_album", &NewTour::back_album);
-  bind("next_track", &NewTour::next_track);
-  bind("back_track", &NewTour::back_track);
+  next_region_ = &bind("next_track", &NewTour::next_track);
+  back_region_ = &bind("back_track", &NewTour::back_track);
   budget_step.budget.on_change = [this] { budget_step.draw(game_); };
 }
 
@@ -102,6 +102,8 @@ void NewTour::back_album() {
 
 void NewTour::choose_region(int region) {
   worldwide = std::clamp(region, 0, kRegionCount - 1);
+  back_region_->set_available(worldwide > 0);
+  next_region_->set_available(worldwide < kRegionCount - 1);
   region_step.set_worldwideinfo(game_, worldwide);
 }
 

@@ -39,6 +39,8 @@ class NewTour final : public common::FadingController {
   TourAlbums albums_;
   int step = kAlbumStep;
   int worldwide = kAmerica;
+  engine::Handler* next_region_ = nullptr;
+  engine::Handler* back_region_ = nullptr;
 
   engine::Slider progress_{this, "progress", {kAlbumStep, kConcertStep, true}};
   engine::Button back_{this, "back"};

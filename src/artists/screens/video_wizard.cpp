@@ -16,8 +16,8 @@ NewVideo::NewVideo(LabelGame& game, engine::Panel& container)
   bind("off", &NewVideo::off);
   bind("next_album", [this] { turn_album(1); });
   bind("back_album", [this] { turn_album(-1); });
-  bind("next_track", [this] { turn_track(1); });
-  bind("back_track", [this] { turn_track(-1); });
+  next_track_ = &bind("next_track", [this] { turn_track(1); });
+  back_track_ = &bind("back_track", [this] { turn_track(-1); });
   budget.on_change = [this] { slider_budget_change(); };
 }
 
@@ -81,7 +81,10 @@ void NewVideo::turn_album(int direction) {
 }
 
 void NewVideo::turn_track(int direction) {
-  SelectTrack = std::clamp(SelectTrack + direction, 0, static_cast<int>(album().tracklist.size()) - 1);
+  const int last = static_cast<int>(album().tracklist.size()) - 1;
+  SelectTrack = std::clamp(SelectTrack + direction, 0, last);
+  back_track_->set_available(SelectTrack > 0);
+  next_track_->set_available(SelectTrack < last);
   set_trackInfo();
 }
 

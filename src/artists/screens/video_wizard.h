@@ -38,6 +38,8 @@ class NewVideo final : public common::FadingController {
   std::size_t current = 0;
   int step = 1;
   int SelectTrack = 0;
+  engine::Handler* next_track_ = nullptr;
+  engine::Handler* back_track_ = nullptr;
 
   engine::Array<engine::Panel> pages{this, "pages", 3};
   engine::Slider progress{this, "progress", {0, 3, true}};

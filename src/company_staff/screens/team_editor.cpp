@@ -39,14 +39,16 @@ class DynamicHeightCell_teams final : public RecordCell<Teams> {
 }  // namespace
 
 ChangeImage::ChangeImage(Group* owner, std::string name) : Group(owner, std::move(name)) {
-  bind("change_image_next", [this] { show_logo(i + 1); });
-  bind("change_image_back", [this] { show_logo(i - 1); });
+  next_ = &bind("change_image_next", [this] { show_logo(i + 1); });
+  back_ = &bind("change_image_back", [this] { show_logo(i - 1); });
   show_logo(i);
 }
 
 void ChangeImage::show_logo(std::int64_t number) {
   i = std::clamp<std::int64_t>(number, 1, kLastLogo);
   logo.set("Loga/", i);
+  back_->set_available(i > 1);
+  next_->set_available(i < kLastLogo);
 }
 
 assign_person::assign_person(CompanyGame& game) : Controller("TeamEditor"), game_(game) {

@@ -20,6 +20,8 @@ class ChangeImage final : public engine::Group {
  private:
   std::int64_t i = 1;
   engine::Image logo{this, "logo"};
+  engine::Handler* next_ = nullptr;
+  engine::Handler* back_ = nullptr;
 };
 
 // The team editor with its member picker.

@@ -6,7 +6,7 @@ MouseArea {
     property Widget widget
     property Widget handler
     property int argument: -1
-    property bool available: !widget || widget.interactable
+    property bool available: (!widget || widget.interactable) && (!handler || handler.interactable)
     // Back and Escape press the topmost control that closes.
     property bool closes: false
     property string controlKind: "button"

@@ -14,8 +14,8 @@ constexpr double kHighestSkill = 15;
 }  // namespace
 
 CeoPage::CeoPage(engine::Group* owner, std::string name) : Group(owner, std::move(name), engine::kHidden) {
-  bind("next_ceo", &CeoPage::next_ceo);
-  bind("back_ceo", &CeoPage::back_ceo);
+  next_ceo_ = &bind("next_ceo", &CeoPage::next_ceo);
+  back_ceo_ = &bind("back_ceo", &CeoPage::back_ceo);
   bind("ResetPoints", &CeoPage::ResetPoints);
   for (engine::Dial* skill : skills_) {
     skill->on_change = [this] { personal_change(); };
@@ -64,6 +64,8 @@ void CeoPage::personal_change() {
 
 void CeoPage::pick_avatar(int avatar) {
   AvatarCeoSelect = std::clamp(avatar, 1, kAvatars);
+  back_ceo_->set_available(AvatarCeoSelect > 1);
+  next_ceo_->set_available(AvatarCeoSelect < kAvatars);
   AvatarCeo.set("Avatar/", AvatarCeoSelect);
 }
 

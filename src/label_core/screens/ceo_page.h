@@ -45,6 +45,8 @@ class CeoPage final : public engine::Group {
   std::array<engine::Dial*, 3> skills_{&PersonalNegotiate, &PersonalMarketing, &PersonalRecord};
   bool offers_tutorial_ = false;
   int AvatarCeoSelect = 1;
+  engine::Handler* next_ceo_ = nullptr;
+  engine::Handler* back_ceo_ = nullptr;
   int points = kSkillPoints;  // still to give; one long drag can take it below zero
 };
 

@@ -10,8 +10,8 @@ namespace label {
 
 Inbox::Inbox(LabelGame& game, engine::Panel& banners) : FadingController("MonthInbox"), game_(game), banners_(banners) {
   bind("MessagePanelOFF", &Inbox::MessagePanelOFF);
-  bind("next_message", &Inbox::next_message);
-  bind("back_message", &Inbox::back_message);
+  next_message_ = &bind("next_message", &Inbox::next_message);
+  back_message_ = &bind("back_message", &Inbox::back_message);
   bind("GenreMessageOFF", [this] { GenreMessage.hide(); });
 }
 
@@ -48,6 +48,8 @@ void Inbox::set_message() {
     message_count.set("0   /   0");
   }
   tura.set(fmt::format("Round :  {}", game_.state.tura));
+  back_message_->set_available(select_message > 0);
+  next_message_->set_available(messages.has_position(select_message + 1));
 }
 
 void Inbox::next_message() {

@@ -36,6 +36,8 @@ class Inbox final : public common::FadingController {
   LabelGame& game_;
   engine::Panel& banners_;
   int select_message = 0;
+  engine::Handler* next_message_ = nullptr;
+  engine::Handler* back_message_ = nullptr;
 };
 
 }  // namespace label
