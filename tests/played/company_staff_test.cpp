@@ -123,7 +123,8 @@ TEST_F(StaffScreens, TheSortBarShowsTheKeyThatSortedAndItsDirection) {
       while (item != nullptr && !item->property("selected").isValid()) item = item->parentItem();
       if (item == nullptr || !item->property("selected").toBool()) return "";
       for (const QQuickItem* mark : item->childItems()) {
-        if (mark->isVisible() && mark->property("name").isValid()) return mark->property("name").toString().toStdString();
+        if (mark->isVisible() && mark->property("name").isValid())
+          return mark->property("name").toString().toStdString();
       }
       return "no arrow";
     }
