@@ -25,9 +25,9 @@ ListRow {
                 Layout.fillHeight: false
 
                 Heading { text: lines[0] }
-                // The platforms, which may wrap after any comma.
+                // The platforms, which may wrap after any comma but not within a name.
                 Caption {
-                    text: (lines[1]?.trim() ?? cell.box.cover_company_name.text).replace(/,/g, ",\u200B")
+                    text: (lines[1]?.trim() ?? cell.box.cover_company_name.text).replace(/ /g, "\u00A0").replace(/,/g, ",\u200B")
                     quiet: true
                 }
             }
