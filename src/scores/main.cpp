@@ -1,18 +1,38 @@
-#include <httplib.h>
+#include <fmt/core.h>
+#include <microhttpd.h>
+#include <netdb.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <condition_variable>
 #include <csignal>
+#include <cstring>
 #include <iostream>
 #include <thread>
+#include <unordered_map>
 
 #include "engine/strings.h"
 #include "scores/service.h"
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 constexpr std::string_view kUsage =
     "Usage: tunecrest-scores [--listen HOST:PORT] [--db FILE]\n"
     "  --listen HOST:PORT  where to serve (default 127.0.0.1:8470; port 0 picks a free one)\n"
     "  --db FILE           the SQLite file of the rankings (default scores.sqlite)\n";
+
+// What one client may hold. A request line and its headers must fit in a connection's memory together; a client that
+// has not sent a whole request and read its answer within kRequestTime of connecting or of its previous answer is cut
+// off, however steadily it trickles bytes.
+constexpr std::size_t kConnectionMemory = 16 * 1024;
+constexpr std::chrono::seconds kRequestTime{5};
+constexpr unsigned kConnections = 1000;
+constexpr unsigned kConnectionsPerAddress = 64;
+constexpr int kBacklog = 1024;
+constexpr auto kWatchInterval = std::chrono::milliseconds(100);
 
 struct Options {
   std::string host = "127.0.0.1";
@@ -38,29 +58,187 @@ std::optional<Options> parse_options(const std::vector<std::string>& words) {
   return options;
 }
 
-void route(httplib::Server& server, scores::Service& service) {
-  const auto reply = [](httplib::Response& response, const scores::Answer& answer) {
-    response.status = answer.status;
-    response.set_content(answer.text, "text/plain; charset=utf-8");
-  };
-  server.Get(".*", [&service, reply](const httplib::Request& request, httplib::Response& response) {
-    reply(response, service.answer("GET", request.path, {}));
-  });
-  // The body is read here, since the library's own form parser drops repeated fields and has a limit of its own.
-  server.Post(".*", [&service, reply](const httplib::Request& request, httplib::Response& response,
-                                      const httplib::ContentReader& read) {
-    if (request.is_multipart_form_data()) return reply(response, {400, "The form must be url-encoded."});
-    std::string body;
-    const bool whole = read([&body](const char* bytes, std::size_t count) {
-      return body.append(bytes, count).size() <= scores::kLargestBody;
-    });
-    if (body.size() > scores::kLargestBody) return reply(response, {413, "The form is too large."});
-    if (whole) reply(response, service.answer("POST", request.path, scores::parse_form(body)));
-  });
-  server.set_payload_max_length(scores::kLargestBody);
+class Socket {
+ public:
+  explicit Socket(int descriptor = -1) : descriptor_(descriptor) {}
+  Socket(Socket&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
+  Socket& operator=(Socket&& other) noexcept {
+    std::swap(descriptor_, other.descriptor_);
+    return *this;
+  }
+  ~Socket() {
+    if (descriptor_ >= 0) ::close(descriptor_);
+  }
+
+  int get() const { return descriptor_; }
+  int release() { return std::exchange(descriptor_, -1); }
+
+ private:
+  int descriptor_;
+};
+
+// SO_REUSEADDR lets a restarted server take its port at once; on Linux it never lets two listen on one port, and
+// SO_REUSEPORT, which would, is not set.
+Socket listen_on(const Options& options) {
+  const std::string where = fmt::format("{}:{}", options.host, options.port);
+  addrinfo hints{.ai_flags = AI_PASSIVE | AI_NUMERICSERV, .ai_family = AF_UNSPEC, .ai_socktype = SOCK_STREAM};
+  addrinfo* found = nullptr;
+  if (const int error = ::getaddrinfo(options.host.c_str(), std::to_string(options.port).c_str(), &hints, &found)) {
+    throw std::runtime_error(fmt::format("cannot listen on {}: {}", where, ::gai_strerror(error)));
+  }
+  const std::unique_ptr<addrinfo, void (*)(addrinfo*)> addresses(found, ::freeaddrinfo);
+  int error = EADDRNOTAVAIL;
+  for (const addrinfo* each = found; each != nullptr; each = each->ai_next) {
+    Socket socket(::socket(each->ai_family, each->ai_socktype | SOCK_CLOEXEC | SOCK_NONBLOCK, each->ai_protocol));
+    const int on = 1;
+    if (socket.get() >= 0 && ::setsockopt(socket.get(), SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) == 0 &&
+        ::bind(socket.get(), each->ai_addr, each->ai_addrlen) == 0 && ::listen(socket.get(), kBacklog) == 0) {
+      return socket;
+    }
+    error = errno;
+  }
+  throw std::runtime_error(fmt::format("cannot listen on {}: {}", where, std::strerror(error)));
 }
 
+int port_of(const Socket& socket) {
+  sockaddr_storage address{};
+  socklen_t size = sizeof address;
+  ::getsockname(socket.get(), reinterpret_cast<sockaddr*>(&address), &size);
+  const auto port = address.ss_family == AF_INET6 ? reinterpret_cast<sockaddr_in6&>(address).sin6_port
+                                                  : reinterpret_cast<sockaddr_in&>(address).sin_port;
+  return ntohs(port);
+}
+
+// Cuts off the connections that outstay kRequestTime; the library's own timeout counts only silence.
+class Watch {
+ public:
+  Watch() : thread_([this](const std::stop_token& stop) { run(stop); }) {}
+
+  void start(MHD_Connection* connection) {
+    const int socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
+    const std::scoped_lock lock(mutex_);
+    watched_[connection] = {socket, Clock::now() + kRequestTime};
+  }
+  void answered(MHD_Connection* connection) {
+    const std::scoped_lock lock(mutex_);
+    if (const auto found = watched_.find(connection); found != watched_.end()) {
+      found->second.deadline = Clock::now() + kRequestTime;
+    }
+  }
+  // The library closes the socket only after this, so a socket is never cut off once reused.
+  void closed(MHD_Connection* connection) {
+    const std::scoped_lock lock(mutex_);
+    watched_.erase(connection);
+  }
+
+ private:
+  struct Watched {
+    int socket;
+    Clock::time_point deadline;
+  };
+
+  void run(const std::stop_token& stop) {
+    std::unique_lock lock(mutex_);
+    while (!stop.stop_requested()) {
+      wake_.wait_for(lock, stop, kWatchInterval, [] { return false; });
+      const Clock::time_point now = Clock::now();
+      for (auto& [connection, watched] : watched_) {
+        // The library sees the end of the stream and closes the connection on its own thread.
+        if (watched.deadline < now) ::shutdown(watched.socket, SHUT_RDWR);
+      }
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable_any wake_;
+  std::unordered_map<MHD_Connection*, Watched> watched_;
+  std::jthread thread_;  // last, so that it stops before the rest goes
+};
+
+MHD_Result send(MHD_Connection* connection, const scores::Answer& answer) {
+  MHD_Response* response = MHD_create_response_from_buffer(
+      answer.text.size(), const_cast<char*>(answer.text.data()), MHD_RESPMEM_MUST_COPY);
+  if (response == nullptr) return MHD_NO;
+  MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, "text/plain; charset=utf-8");
+  const MHD_Result queued = MHD_queue_response(connection, answer.status, response);
+  MHD_destroy_response(response);
+  return queued;
+}
+
+// Serves the rankings over HTTP, on threads that each wait for many connections at once, until it is destroyed.
+class Server {
+ public:
+  Server(Socket listening, scores::Service& service) : service_(service) {
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 2U, 32U);
+    daemon_ = MHD_start_daemon(
+        MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_USE_ITC | MHD_USE_TURBO, 0, nullptr, nullptr, &answer,
+        this, MHD_OPTION_LISTEN_SOCKET, listening.get(), MHD_OPTION_THREAD_POOL_SIZE, threads,
+        MHD_OPTION_CONNECTION_LIMIT, kConnections, MHD_OPTION_PER_IP_CONNECTION_LIMIT, kConnectionsPerAddress,
+        MHD_OPTION_CONNECTION_MEMORY_LIMIT, kConnectionMemory, MHD_OPTION_CONNECTION_TIMEOUT,
+        static_cast<unsigned>(kRequestTime.count()), MHD_OPTION_NOTIFY_CONNECTION, &notify_connection, this,
+        MHD_OPTION_NOTIFY_COMPLETED, &notify_completed, this, MHD_OPTION_END);
+    if (daemon_ == nullptr) throw std::runtime_error("cannot start serving");
+    listening.release();  // the library closes it when it stops
+  }
+  ~Server() { MHD_stop_daemon(daemon_); }
+
+  Server(const Server&) = delete;
+  Server& operator=(const Server&) = delete;
+
+ private:
+  static MHD_Result answer(void* self, MHD_Connection* connection, const char* path, const char* method,
+                           const char* /*version*/, const char* upload, std::size_t* upload_size,
+                           void** request) try {
+    scores::Service& service = static_cast<Server*>(self)->service_;
+    if (std::string_view(method) != MHD_HTTP_METHOD_POST) return send(connection, service.answer(method, path, {}));
+    auto* body = static_cast<std::string*>(*request);
+    if (body == nullptr) {
+      if (const std::optional<scores::Answer> refusal = refused(connection)) return send(connection, *refusal);
+      *request = new std::string;
+      return MHD_YES;
+    }
+    if (*upload_size != 0) {
+      body->append(upload, std::exchange(*upload_size, 0));  // no longer than the length checked above
+      return MHD_YES;
+    }
+    return send(connection, service.answer(method, path, scores::parse_form(*body)));
+  } catch (const std::exception&) {
+    return send(connection, {500, "The server failed."});
+  }
+
+  // Whether a form is refused before its body is read.
+  static std::optional<scores::Answer> refused(MHD_Connection* connection) {
+    const char* type = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_CONTENT_TYPE);
+    if (type != nullptr && std::string_view(type).starts_with("multipart/")) {
+      return scores::Answer{400, "The form must be url-encoded."};
+    }
+    const char* length = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_CONTENT_LENGTH);
+    if (length == nullptr) return scores::Answer{411, "The form must give its length."};
+    if (engine::parse_integer(length).value_or(0) > static_cast<std::int64_t>(scores::kLargestBody)) {
+      return scores::Answer{413, "The form is too large."};
+    }
+    return std::nullopt;
+  }
+
+  static void notify_completed(void* self, MHD_Connection* connection, void** request,
+                               MHD_RequestTerminationCode /*why*/) {
+    delete static_cast<std::string*>(std::exchange(*request, nullptr));
+    static_cast<Server*>(self)->watch_.answered(connection);
+  }
+
+  static void notify_connection(void* self, MHD_Connection* connection, void** /*context*/,
+                                MHD_ConnectionNotificationCode what) {
+    Watch& watch = static_cast<Server*>(self)->watch_;
+    what == MHD_CONNECTION_NOTIFY_STARTED ? watch.start(connection) : watch.closed(connection);
+  }
+
+  scores::Service& service_;
+  Watch watch_;
+  MHD_Daemon* daemon_ = nullptr;
+};
+
 void serve(const Options& options) {
+  // Blocked before any thread starts, so that only sigwait sees them.
   sigset_t stop_signals;
   sigemptyset(&stop_signals);
   sigaddset(&stop_signals, SIGTERM);
@@ -68,20 +246,12 @@ void serve(const Options& options) {
   pthread_sigmask(SIG_BLOCK, &stop_signals, nullptr);
 
   scores::Service service(options.database);
-  httplib::Server server;
-  server.set_keep_alive_max_count(1);  // an idle connection would hold up the shutdown
-  route(server, service);
-  const int port = options.port == 0 ? server.bind_to_any_port(options.host) : options.port;
-  if (port < 0 || (options.port != 0 && !server.bind_to_port(options.host, port))) {
-    throw std::runtime_error("cannot listen on " + options.host + ":" + std::to_string(options.port));
-  }
-
-  const std::jthread listener([&server] { server.listen_after_bind(); });
-  while (!server.is_running()) std::this_thread::yield();
+  Socket listening = listen_on(options);
+  const int port = port_of(listening);
+  const Server server(std::move(listening), service);
   std::cout << "Serving on http://" << options.host << ':' << port << std::endl;
   int received = 0;
   sigwait(&stop_signals, &received);
-  server.stop();
 }
 
 }  // namespace
