@@ -156,8 +156,8 @@ class Watch {
 };
 
 MHD_Result send(MHD_Connection* connection, const scores::Answer& answer) {
-  MHD_Response* response = MHD_create_response_from_buffer(
-      answer.text.size(), const_cast<char*>(answer.text.data()), MHD_RESPMEM_MUST_COPY);
+  MHD_Response* response =
+      MHD_create_response_from_buffer(answer.text.size(), const_cast<char*>(answer.text.data()), MHD_RESPMEM_MUST_COPY);
   if (response == nullptr) return MHD_NO;
   MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, "text/plain; charset=utf-8");
   const MHD_Result queued = MHD_queue_response(connection, answer.status, response);
@@ -187,16 +187,19 @@ class Server {
 
  private:
   static MHD_Result answer(void* self, MHD_Connection* connection, const char* path, const char* method,
-                           const char* /*version*/, const char* upload, std::size_t* upload_size,
-                           void** request) try {
+                           const char* /*version*/, const char* upload, std::size_t* upload_size, void** request) try {
     scores::Service& service = static_cast<Server*>(self)->service_;
-    if (std::string_view(method) != MHD_HTTP_METHOD_POST) return send(connection, service.answer(method, path, {}));
+    const bool form = std::string_view(method) == MHD_HTTP_METHOD_POST;
     auto* body = static_cast<std::string*>(*request);
     if (body == nullptr) {
-      if (const std::optional<scores::Answer> refusal = refused(connection)) return send(connection, *refusal);
+      // Answered once the library has taken the headers, so that the connection can be kept.
+      if (const std::optional<scores::Answer> refusal = form ? refused(connection) : std::nullopt) {
+        return send(connection, *refusal);
+      }
       *request = new std::string;
       return MHD_YES;
     }
+    if (!form) return send(connection, service.answer(method, path, {}));
     if (*upload_size != 0) {
       body->append(upload, std::exchange(*upload_size, 0));  // no longer than the length checked above
       return MHD_YES;

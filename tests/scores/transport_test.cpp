@@ -1,0 +1,142 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "fakes/fake_platform.h"
+#include "fakes/score_server.h"
+#include "label_core/rules/new_game.h"
+#include "label_core/rules/score_requests.h"
+
+// The server's own program on loopback, as hostile clients treat it.
+namespace {
+
+using fakes::Answer;
+using fakes::Clock;
+using fakes::Connection;
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+
+const std::string kPage = common::page_path(0, common::Ranking::kLabels, 1);
+const std::string kUploadPath = common::upload_path(0);
+
+std::string upload_body() {
+  fakes::FakePlatform platform;
+  label::LabelGame game(platform.services);
+  label::start_new_game(game);
+  return fakes::url_encoded(*label::upload_request(game).form);
+}
+
+class ScoreTransport : public testing::Test {
+ protected:
+  Answer read_page(const char* from = "127.0.0.1") {
+    Connection connection(server.port(), from);
+    connection.send(fakes::get_request(kPage));
+    return connection.answer(1000ms);
+  }
+
+  fakes::TemporaryFolder folder;
+  fakes::ScoreServer server{folder.path() / "scores.sqlite"};
+};
+
+TEST_F(ScoreTransport, AnswersSeveralRequestsOnOneConnection) {
+  ASSERT_NE(server.port(), 0);
+  Connection connection(server.port());
+  const std::string body = upload_body();
+  ASSERT_TRUE(connection.send(fakes::post_request(kUploadPath, body)));
+  EXPECT_EQ(connection.answer().text, "1");
+  ASSERT_TRUE(connection.send(fakes::get_request(kPage) + fakes::get_request(kPage)));  // the second before the first
+  for (int answer = 0; answer < 2; ++answer) EXPECT_THAT(connection.answer().text, HasSubstr("1.  "));
+  ASSERT_TRUE(connection.send(fakes::post_request(kUploadPath, body)));
+  EXPECT_EQ(connection.answer().text, "1");  // the game's own entry replaced
+}
+
+TEST_F(ScoreTransport, StoresNoFormThatDoesNotGiveItsLength) {
+  const std::string body = upload_body();
+  const std::string head = "POST " + kUploadPath + " HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+  const std::string chunked =
+      fmt::format("{}Transfer-Encoding: chunked\r\n\r\n{:x}\r\n{}\r\n0\r\n\r\n", head, body.size(), body);
+  for (const std::string& request : {head + "\r\n" + body, chunked}) {
+    Connection connection(server.port());
+    connection.send(request);
+    EXPECT_EQ(connection.answer().status, 411) << request;
+  }
+  EXPECT_EQ(read_page().status, 200);
+  EXPECT_EQ(read_page().text, "");
+}
+
+TEST_F(ScoreTransport, ASecondServerOnTheSamePortSaysSoAndEnds) {
+  fakes::ScoreServer second(folder.path() / "other.sqlite", server.port());
+  EXPECT_EQ(second.port(), 0);
+  EXPECT_EQ(second.end(2s, false), 1);
+  EXPECT_THAT(second.errors(),
+              HasSubstr(fmt::format("cannot listen on 127.0.0.1:{}: Address already in use", server.port())));
+  EXPECT_EQ(read_page().status, 200);
+}
+
+TEST_F(ScoreTransport, EndsWithinASecondOfSigtermWhateverItsClientsHold) {
+  std::vector<std::unique_ptr<Connection>> clients;
+  for (const std::string_view held :
+       {"", "GET / HTTP/1.1\r\nX-Slow: ", "POST / HTTP/1.1\r\nContent-Length: 100\r\n\r\n"}) {
+    for (int each = 0; each < 10; ++each) clients.push_back(std::make_unique<Connection>(server.port()));
+    clients.back()->send(held);
+  }
+  clients.push_back(std::make_unique<Connection>(server.port()));
+  clients.back()->send(fakes::get_request(kPage));
+  ASSERT_EQ(clients.back()->answer().status, 200);  // and kept alive
+
+  const Clock::time_point asked = Clock::now();
+  EXPECT_EQ(server.end(1s), 0);
+  EXPECT_LT(Clock::now() - asked, 1s);
+}
+
+// Others hold connections from addresses of their own, each writing its opening and then a trickle now and then.
+struct Others {
+  const char* name;
+  std::string opening;
+  std::string trickle;
+};
+
+class HeldConnections : public ScoreTransport, public testing::WithParamInterface<Others> {};
+
+// Slow or greedy clients neither keep a page from others, nor their connections past the request time, nor
+// memory beyond bounds.
+TEST_P(HeldConnections, KeepNeitherPagesNorMemoryNorTheirConnections) {
+  constexpr int kClients = 100;
+  constexpr auto kTick = 500ms;
+  std::vector<std::unique_ptr<Connection>> others;
+  for (int each = 0; each < kClients; ++each) {
+    const std::string from = fmt::format("127.0.0.{}", 2 + each % 4);
+    others.push_back(std::make_unique<Connection>(server.port(), from.c_str()));
+    others.back()->send(GetParam().opening);
+  }
+  std::vector<bool> closed(kClients, false);
+  for (const Clock::time_point end = Clock::now() + 7s; Clock::now() < end && std::ranges::count(closed, false);) {
+    const Clock::time_point asked = Clock::now();
+    EXPECT_EQ(read_page().status, 200);
+    EXPECT_LT(Clock::now() - asked, 1s);
+    EXPECT_LT(server.resident_mb(), 64);
+    for (int each = 0; each < kClients; ++each) {
+      closed[each] = closed[each] || !others[each]->send(GetParam().trickle) || others[each]->closed_within(0ms);
+    }
+    std::this_thread::sleep_for(kTick);
+  }
+  EXPECT_EQ(std::ranges::count(closed, false), 0);
+}
+
+std::string flood() {
+  std::string headers = "GET " + kPage + " HTTP/1.1\r\n";
+  for (int line = 0; line < 20'000; ++line) headers += fmt::format("X-Flood-{}: {}\r\n", line, std::string(40, 'x'));
+  return headers;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ScoreTransport, HeldConnections,
+    testing::Values(Others{"Silent", "", ""}, Others{"DripHeaders", "GET " + kPage + " HTTP/1.1\r\n", "X: y\r\n"},
+                    Others{"DripBody", "POST " + kUploadPath + " HTTP/1.1\r\nContent-Length: 1000\r\n\r\naa=", "a"},
+                    Others{"FloodHeaders", flood(), "X: y\r\n"},
+                    Others{"LongRequestLine", "GET /" + std::string(1'000'000, 'a'), "a"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
