@@ -11,22 +11,29 @@ namespace bench {
 
 inline constexpr double kFrameMilliseconds = 16;
 
-// Its value is the time of one iteration, unless `measure` calls report().
+// Its value is the time of one iteration, unless `measure` calls report(). It keeps its limit when no higher, or when
+// `at_least`, no lower.
 struct Figure {
   std::string name;
   double limit;
   std::function<void(benchmark::State&)> measure;
   int iterations = 20;
   std::string unit = "ms";
+  bool at_least = false;
 };
 using Figures = std::vector<Figure>;
 
 inline void report(benchmark::State& state, double value) { state.counters["value"] = value; }
+// For a limit that is itself measured in the run.
+inline void report(benchmark::State& state, double value, double limit) {
+  report(state, value);
+  state.counters["limit"] = limit;
+}
 
 // `folder` holds the late games; see probes.h.
 Figures process_figures(const std::filesystem::path& folder);
 Figures rule_figures(const std::filesystem::path& folder);
 Figures screen_figures(const std::filesystem::path& folder);
-Figures server_figures();
+Figures server_figures(const std::filesystem::path& folder);
 
 }  // namespace bench

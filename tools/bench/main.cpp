@@ -27,10 +27,12 @@ class Judge final : public benchmark::BenchmarkReporter {
  private:
   void judge(const Run& run, const bench::Figure& figure) {
     const double value = run.counters.contains("value") ? run.counters.at("value").value : run.GetAdjustedRealTime();
-    const bool kept = value <= figure.limit;
+    const double limit = run.counters.contains("limit") ? run.counters.at("limit").value : figure.limit;
+    const bool kept = figure.at_least ? value >= limit : value <= limit;
     all_kept_ = all_kept_ && kept;
-    std::cout << fmt::format("{:4} {:48} {:8.2f} {:2}  limit {:5g}  {}", kept ? "ok" : "OVER", figure.name, value,
-                             figure.unit, figure.limit, run.report_label)
+    std::cout << fmt::format("{:4} {:48} {:8.2f} {:2}  limit {}{:5g}  {}",
+                             kept ? "ok" : (figure.at_least ? "LOW" : "OVER"), figure.name, value, figure.unit,
+                             figure.at_least ? ">= " : "", limit, run.report_label)
               << std::endl;
   }
 
@@ -42,7 +44,7 @@ bool measure(const std::filesystem::path& folder) {
   bench::prepare_late_games(folder);
   bench::Figures figures;
   for (const bench::Figures& group : {bench::process_figures(folder), bench::rule_figures(folder),
-                                      bench::screen_figures(folder), bench::server_figures()}) {
+                                      bench::screen_figures(folder), bench::server_figures(folder)}) {
     figures.insert(figures.end(), group.begin(), group.end());
   }
   for (const bench::Figure& figure : figures) {

@@ -133,7 +133,8 @@ class Connection {
 // The program tunecrest-scores beside the running one, serving `database` on a port of its own or the one given.
 class ScoreServer {
  public:
-  explicit ScoreServer(const std::filesystem::path& database, int wanted_port = 0) {
+  explicit ScoreServer(const std::filesystem::path& database, int wanted_port = 0,
+                       std::chrono::milliseconds patience = 5s) {
     int out[2];
     int error[2];
     if (::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(error, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
@@ -151,7 +152,7 @@ class ScoreServer {
     ::close(error[1]);
     out_ = out[0];
     error_ = error[0];
-    const std::string line = read_line(out_, 5s);
+    const std::string line = read_line(out_, patience);
     if (const std::size_t colon = line.rfind(':'); line.starts_with("Serving on ") && colon != std::string::npos) {
       port_ = std::stoi(line.substr(colon + 1));
     }
