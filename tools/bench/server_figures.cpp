@@ -42,7 +42,7 @@ void execute(sqlite3* database, const char* sql) {
 // A file of `labels` labels in the first campaign, scored 1 to `labels`, written once and kept in the folder.
 path labels_file(const path& folder, int labels) {
   const path file = folder / fmt::format("scores-{}.sqlite", labels);
-  scores::Store{file};  // the schema
+  { const scores::Store schema(file); }
   sqlite3* opened = nullptr;
   sqlite3_open(file.c_str(), &opened);
   const std::unique_ptr<sqlite3, int (*)(sqlite3*)> database(opened, sqlite3_close);
