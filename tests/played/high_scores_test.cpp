@@ -99,8 +99,10 @@ TEST(HighScores, TheServerAnswersCurl) {
   const QString form = "aa=7&aa3=7&aa7=7&aa2=7&bb=Night+Shift&cc=42&aa2=-5&aa3=-5&aa7=-5&ff=" +
                        QString::fromStdString(common::check_text(7, "Night Shift", 42)) + "&dd=";
 
-  for (const QStringList& options : {QStringList{}, QStringList{"-H", "Transfer-Encoding: chunked"}}) {
-    EXPECT_TRUE(server.curl(upload, options + QStringList{"-d", form + QString(17'000, 'x')}).ends_with(" 413"));
+  // A chunked form gives no length.
+  const std::pair<QStringList, const char*> large[] = {{{}, " 413"}, {{"-H", "Transfer-Encoding: chunked"}, " 411"}};
+  for (const auto& [options, status] : large) {
+    EXPECT_TRUE(server.curl(upload, options + QStringList{"-d", form + QString(17'000, 'x')}).ends_with(status));
   }
   EXPECT_TRUE(server.curl(upload, {"-d", form + "%FF"}).ends_with(" 400"));
   EXPECT_TRUE(server.curl("/etc/passwd").ends_with(" 404"));
