@@ -91,6 +91,16 @@ TEST_F(ScoreTransport, EndsWithinASecondOfSigtermWhateverItsClientsHold) {
   EXPECT_LT(Clock::now() - asked, 1s);
 }
 
+TEST_F(ScoreTransport, TakesNoMoreThanItsShareOfConnectionsFromOneAddress) {
+  constexpr int kShare = 64;
+  std::vector<std::unique_ptr<Connection>> clients;
+  for (int each = 0; each <= kShare; ++each)
+    clients.push_back(std::make_unique<Connection>(server.port(), "127.0.0.2"));
+  std::this_thread::sleep_for(500ms);
+  EXPECT_EQ(std::ranges::count_if(clients, [](const auto& client) { return client->closed_within(0ms); }), 1);
+  EXPECT_EQ(read_page().status, 200);
+}
+
 // Others hold connections from addresses of their own, each writing its opening and then a trickle now and then.
 struct Others {
   const char* name;
