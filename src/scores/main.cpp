@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 #include <microhttpd.h>
 #include <netdb.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -170,10 +171,14 @@ class Server {
  public:
   Server(Socket listening, scores::Service& service) : service_(service) {
     const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 2U, 32U);
+    // Leaves the files that the server opens itself, so that a full house never stops it from accepting.
+    rlimit files{};
+    ::getrlimit(RLIMIT_NOFILE, &files);
+    const auto connections = static_cast<unsigned>(std::clamp<rlim_t>(files.rlim_cur, 128, kConnections + 64) - 64);
     daemon_ = MHD_start_daemon(
         MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_USE_ITC | MHD_USE_TURBO, 0, nullptr, nullptr, &answer,
         this, MHD_OPTION_LISTEN_SOCKET, listening.get(), MHD_OPTION_THREAD_POOL_SIZE, threads,
-        MHD_OPTION_CONNECTION_LIMIT, kConnections, MHD_OPTION_PER_IP_CONNECTION_LIMIT, kConnectionsPerAddress,
+        MHD_OPTION_CONNECTION_LIMIT, connections, MHD_OPTION_PER_IP_CONNECTION_LIMIT, kConnectionsPerAddress,
         MHD_OPTION_CONNECTION_MEMORY_LIMIT, kConnectionMemory, MHD_OPTION_CONNECTION_TIMEOUT,
         static_cast<unsigned>(kRequestTime.count()), MHD_OPTION_NOTIFY_CONNECTION, &notify_connection, this,
         MHD_OPTION_NOTIFY_COMPLETED, &notify_completed, this, MHD_OPTION_END);
