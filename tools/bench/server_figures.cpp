@@ -250,11 +250,12 @@ Figures server_figures(const path& folder) {
       {"server: resident memory after 8 clients sent 50 MB of headers", 64,
        [folder](State& state) {
          for ([[maybe_unused]] auto _ : state) {
-           fakes::ScoreServer& server = server_of(folder, 1'000'000);
+           // Without labels, whose rankings take memory of their own.
+           fakes::ScoreServer& server = server_of(folder, 0);
            const double before = server.resident_mb();
            flood_headers(server.port());
            report(state, server.resident_mb());
-           state.SetLabel(fmt::format("{:.1f} MB before", before));
+           state.SetLabel(fmt::format("{:.1f} MB before, with no labels", before));
          }
        },
        1, "MB"},
