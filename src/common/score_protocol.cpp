@@ -2,7 +2,12 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <bit>
+#include <charconv>
+
 #include "engine/save_file.h"
+#include "engine/strings.h"
 
 namespace common {
 namespace {
@@ -20,6 +25,31 @@ constexpr std::array<std::string_view, kRankedCampaigns> kUploads{"Qvofree/get2"
 constexpr std::array<EntryFields, 4> kFields{
     {{"aa", "bb", "cc"}, {"aa2", "bb2", "cc2"}, {"aa3", "bb3", "cc3"}, {"aa7", "bb7", "cc7"}}};
 
+// Control characters, line and paragraph breaks, and the embeddings, overrides and isolates of bidirectional text.
+bool is_refused(char32_t code) {
+  return code < 0x20 || (code >= 0x7F && code <= 0x9F) || code == 0x2028 || code == 0x2029 ||
+         (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
+}
+
+// Calls `each` with every character and its code, or with nothing for a byte that starts no valid one.
+template <class Each>
+void for_each_character(std::string_view text, Each each) {
+  while (!text.empty()) {
+    const auto lead = static_cast<unsigned char>(text.front());
+    const std::size_t length = std::max(std::countl_one(lead), 1);
+    const std::string_view character = text.substr(0, length);
+    if (!engine::is_utf8(character)) {
+      each(text.substr(0, 1), std::optional<char32_t>());
+      text.remove_prefix(1);
+      continue;
+    }
+    char32_t code = length == 1 ? lead : lead & (0x7FU >> length);
+    for (const char byte : character.substr(1)) code = code << 6U | (static_cast<unsigned char>(byte) & 0x3FU);
+    each(character, std::optional(code));
+    text.remove_prefix(length);
+  }
+}
+
 }  // namespace
 
 std::string page_path(int campaign, Ranking ranking, int page) {
@@ -36,6 +66,38 @@ EntryFields fields_of(Ranking ranking) { return kFields.at(static_cast<std::size
 
 std::string check_text(std::int64_t game_id, std::string_view label, std::int64_t score) {
   return fmt::format("{:016x}", engine::checksum(fmt::format("{}|{}|{}", game_id, label, score)));
+}
+
+std::string secret_text(const GameSecret& secret) {
+  std::string text;
+  for (const std::uint8_t byte : secret) text += fmt::format("{:02x}", byte);
+  return text;
+}
+
+std::optional<GameSecret> parse_secret(std::string_view text) {
+  GameSecret secret{};
+  const auto is_digit = [](char digit) { return (digit >= '0' && digit <= '9') || (digit >= 'a' && digit <= 'f'); };
+  if (text.size() != 2 * secret.size() || !std::ranges::all_of(text, is_digit)) return std::nullopt;
+  for (std::size_t at = 0; at < secret.size(); ++at) {
+    std::from_chars(text.data() + 2 * at, text.data() + 2 * at + 2, secret.at(at), 16);
+  }
+  return secret;
+}
+
+bool is_printable(std::string_view text) {
+  bool printable = true;
+  for_each_character(text, [&](std::string_view, std::optional<char32_t> code) {
+    printable = printable && code && !is_refused(*code);
+  });
+  return printable;
+}
+
+std::string printable(std::string_view text) {
+  std::string kept;
+  for_each_character(text, [&](std::string_view character, std::optional<char32_t> code) {
+    if (code && !is_refused(*code)) kept += character;
+  });
+  return kept;
 }
 
 }  // namespace common

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,8 @@ inline constexpr std::array kRankings{Ranking::kLabels, Ranking::kAlbums, Rankin
 inline constexpr int kRankedCampaigns = 3;
 // Sent as a second value of a ranking's id field when the label has nothing to enter there.
 inline constexpr int kNoEntry = -5;
+
+inline constexpr int kEntriesOnAPage = 10;
 
 constexpr int pages_of(Ranking ranking) { return ranking == Ranking::kLabels ? 5 : 4; }
 
@@ -30,5 +33,22 @@ EntryFields fields_of(Ranking ranking);
 
 // Lets the server tell the game's uploads from stray requests. Anyone can compute it.
 std::string check_text(std::int64_t game_id, std::string_view label, std::int64_t score);
+
+// 128 random bits that a game draws once and keeps in its save. Only the game that holds them can replace its
+// entries; game ids are drawn from too few values to tell games apart.
+using GameSecret = std::array<std::uint8_t, 16>;
+inline constexpr std::string_view kSecretField = "secret";
+// 32 lower-case hex digits.
+std::string secret_text(const GameSecret& secret);
+std::optional<GameSecret> parse_secret(std::string_view text);
+
+// Every name the game ranks, typed or drawn from its lists, is as long as its name fields take at most.
+inline constexpr int kLongestName = 30;
+
+// Whether a text can stand on a page as it is: valid UTF-8 without control characters, line or paragraph breaks,
+// or the marks that change the direction of the text around them.
+bool is_printable(std::string_view text);
+// The text without what is_printable() refuses; a byte that is not UTF-8 goes too.
+std::string printable(std::string_view text);
 
 }  // namespace common

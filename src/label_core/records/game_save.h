@@ -21,6 +21,7 @@ struct GameSave2 {
   std::vector<int> AlbumsIDStreams;
   std::vector<Achievements> AchievementsList;
   Auctions auctions;
+  bool HoldsSecret = true;  // not written: files of version 1 had no secret
 
   [[nodiscard]] bool used() const { return state.tura != kEmpty; }
 
@@ -40,6 +41,7 @@ struct GameSave2 {
   void serialize_counters(A& a) {
     a(state.GameID, state.decade, state.id_next, state.ID, state.artysci_click, state.genre, state.current_zadanie,
       state.patronat, state.patronat_zbieraj, state.preorderpromote, state.yt_cash, state.yt_views, state.yt_subs);
+    if (HoldsSecret) a(state.GameSecret);
     a(month.income, month.oplata, month.awardcount, month.CreditTakeInRound, month.gold_cd_award,
       month.platinum_cd_award, month.diamond_award);
   }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/score_protocol.h"
 #include "engine/dictionary.h"
 #include "label_core/records/album.h"
 #include "label_core/records/artist.h"
@@ -20,7 +21,8 @@ using MarketList = std::vector<PlytaSprzedaz>;
 // The global record of the label game. Its own album, video and studio pointers are never null: where there is no
 // such thing yet, they hold a placeholder.
 struct QV_GameManager {
-  int GameID = 0;  // names this game on the high-score server
+  int GameID = 0;                   // names this game on the high-score server
+  common::GameSecret GameSecret{};  // proves there that an upload comes from this game; drawn with GameID
   int decade = kBaseCampaign;
   bool video_use = false;  // a music video is in production
   Money yt_cash = 0;       // the video channel's balance

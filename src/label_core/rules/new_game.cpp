@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/secure_random.h"
 #include "engine/strings.h"
 #include "label_core/rules/factories.h"
 #include "label_core/rules/world_artists.h"
@@ -79,6 +80,7 @@ void START(LabelGame& game, const NewGameSettings& settings) {
   found_label(game, settings);
   game.state.ceo = appoint_ceo(settings);
   game.state.GameID = draw_game_id(game.random());
+  engine::fill_securely(game.state.GameSecret);
   game.state.TutorialSelected = game.state.new_game_tuto = settings.tutorial;
   game.services().device.log(settings.tutorial ? "TUTORIAL: True" : "TUTORIAL: False");
 }

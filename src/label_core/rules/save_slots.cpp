@@ -6,11 +6,31 @@
 #include "engine/archive.h"
 #include "engine/files.h"
 #include "engine/save_file.h"
+#include "engine/secure_random.h"
 
 namespace label {
 namespace {
 
-constexpr engine::SaveFormat kFormat{.magic = "TCLABEL\n", .version = 1};
+constexpr engine::SaveFormat kFormat{.magic = "TCLABEL\n", .version = 2};
+constexpr std::uint32_t kWithoutSecrets = 1;
+
+// A record of a file written before games had secrets.
+struct GameSaveWithoutSecret : GameSave2 {
+  GameSaveWithoutSecret() { HoldsSecret = false; }
+};
+
+// Gives every used slot a secret of its own.
+std::optional<std::array<GameSave2, kManualSlots + 1>> upgraded(std::string_view payload) {
+  auto old = engine::decode<std::array<GameSaveWithoutSecret, kManualSlots + 1>>(payload);
+  if (!old) return std::nullopt;
+  std::array<GameSave2, kManualSlots + 1> slots;
+  for (std::size_t at = 0; at < slots.size(); ++at) {
+    slots.at(at) = std::move(old->at(at));
+    slots.at(at).HoldsSecret = true;
+    if (slots.at(at).used()) engine::fill_securely(slots.at(at).state.GameSecret);
+  }
+  return slots;
+}
 
 }  // namespace
 
@@ -67,9 +87,12 @@ bool SaveLoad2::Load() {
   engine::SaveContent content = engine::read_save_file(path(), kFormat);
   if (content.status == engine::SaveStatus::kMissing) return true;
   if (content.status == engine::SaveStatus::kOk) {
-    if (auto slots = engine::decode<decltype(savedGames)>(content.payload())) {
+    const bool old = content.version == kWithoutSecrets;
+    if (auto slots = old ? upgraded(content.payload()) : engine::decode<decltype(savedGames)>(content.payload())) {
       savedGames = std::move(*slots);
       had_saves_ = any_used();
+      // Written at once, so that the new secrets stay the games' own. Should that fail, the file stays as it was.
+      if (old) static_cast<void>(engine::write_save_file(path(), kFormat, engine::encode(savedGames)));
       return true;
     }
     content.status = engine::SaveStatus::kDamaged;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/strings.h"
+#include "engine/widgets.h"
 
 namespace label {
 namespace {
@@ -13,6 +14,9 @@ namespace {
 using common::Ranking;
 
 constexpr Count kFollowersToBeRanked = 100;
+constexpr int kLongestShownLine = 400;  // longer than any line the server makes of what the game sends
+constexpr std::string_view kDetailSeparator = "   ·   ";
+static_assert(engine::InputField::kMaxCharacters == common::kLongestName, "the server takes names as long as these");
 
 struct BestEntry {
   std::string text;
@@ -24,6 +28,9 @@ engine::HttpRequest::Fields ht() {
       "Mozilla/5.0 (Windows NT 10.0; WOW64) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/55.0.2883.87 Safari/537.36";
   return {{"User-Agent", userAgent}};
 }
+
+// The server refuses what could break a page, which a name may have been given by pasting.
+std::string name_of(const std::string& name) { return common::printable(name); }
 
 std::string shortened(const LabelGame& game, Count value) {
   return game.numbers.money_conversion(value, common::kShortAAbove1M);
@@ -43,16 +50,17 @@ std::optional<BestEntry> best_album(const LabelGame& game) {
     if (album->release_date != 0 && (!best || album->sprzedanych > best->sprzedanych)) best = album;
   }
   if (!best) return std::nullopt;
-  return BestEntry{fmt::format("{} / {}\n {}\n Label: {}\n Sold: {}", best->wykonawca->name, best->producent->name,
-                               best->name, game.label().name, shortened(game, best->sprzedanych)),
-                   std::to_string(best->sprzedanych)};
+  return BestEntry{
+      fmt::format("{} / {}\n {}\n Label: {}\n Sold: {}", name_of(best->wykonawca->name), name_of(best->producent->name),
+                  name_of(best->name), name_of(game.label().name), shortened(game, best->sprzedanych)),
+      std::to_string(best->sprzedanych)};
 }
 
 std::optional<BestEntry> best_video(const LabelGame& game) {
   if (game.label().Video.empty()) return std::nullopt;
   const Video& best = **std::ranges::max_element(game.label().Video, {}, &Video::views);
-  return BestEntry{fmt::format("{}: {}\nLabel: {}\nVIEWS: {}", best.track->Artist_name, best.track->name,
-                               game.label().name, shortened(game, best.views)),
+  return BestEntry{fmt::format("{}: {}\nLabel: {}\nVIEWS: {}", name_of(best.track->Artist_name),
+                               name_of(best.track->name), name_of(game.label().name), shortened(game, best.views)),
                    std::to_string(best.views)};
 }
 
@@ -62,9 +70,10 @@ std::optional<BestEntry> best_track(const LabelGame& game) {
     return std::nullopt;
   }
   const Track& best = *state.StreamList.front();
-  return BestEntry{fmt::format("{}: {}\nLABEL: {}\nSTREAMS: {}", best.Artist_name, best.name, game.label().name,
-                               game.numbers.money_conversion(best.Streams, common::kShortDAbove10k)),
-                   std::to_string(best.Streams)};
+  return BestEntry{
+      fmt::format("{}: {}\nLABEL: {}\nSTREAMS: {}", name_of(best.Artist_name), name_of(best.name),
+                  name_of(game.label().name), game.numbers.money_conversion(best.Streams, common::kShortDAbove10k)),
+      std::to_string(best.Streams)};
 }
 
 void enter(engine::HttpRequest::Fields& form, Ranking ranking, const std::optional<BestEntry>& entry) {
@@ -85,19 +94,21 @@ engine::HttpRequest ranking_request(int campaign, Ranking ranking, int page) {
 
 engine::HttpRequest upload_request(const LabelGame& game) {
   const std::string id = std::to_string(game.state.GameID);
+  const std::string label_name = name_of(game.label().name);
   engine::HttpRequest::Fields form{
       {"aa", id},
       {"aa3", id},
       {"aa7", id},
       {"aa2", id},
-      {"bb", game.label().name},
+      {"bb", label_name},
       {"cc", std::to_string(game.total_score())},
       {"dd", breakdown(game)},
-      {"ff", common::check_text(game.state.GameID, game.label().name, game.total_score())},
+      {"ff", common::check_text(game.state.GameID, label_name, game.total_score())},
   };
   enter(form, Ranking::kAlbums, best_album(game));
   enter(form, Ranking::kVideos, best_video(game));
   enter(form, Ranking::kStreams, best_track(game));
+  form.emplace_back(common::kSecretField, common::secret_text(game.state.GameSecret));
   return {.path = common::upload_path(game.state.decade), .headers = ht(), .form = std::move(form)};
 }
 
@@ -109,6 +120,32 @@ void take_rank(LabelGame& game, std::string_view reply) {
   if (reply.starts_with('+') && !reply.substr(1).starts_with('-')) reply.remove_prefix(1);
   const std::optional<std::int64_t> rank = engine::parse_integer(reply);
   if (rank && std::in_range<int>(*rank)) game.state.RankPlace = static_cast<int>(*rank);
+}
+
+std::string placed_entries(std::string_view reply, int first_rank) {
+  struct Shown {
+    std::string headline;
+    std::string detail;
+  };
+  std::vector<Shown> entries;
+  std::string notice;
+  for (const std::string& piece : engine::split(reply, '\n')) {
+    const std::string line = engine::first_characters(engine::trimmed(common::printable(piece)), kLongestShownLine);
+    if (line.empty()) continue;
+    if (line.starts_with(fmt::format("{}.  ", first_rank + static_cast<int>(entries.size())))) {
+      if (entries.size() == common::kEntriesOnAPage) break;
+      entries.push_back({.headline = line, .detail = {}});
+    } else if (entries.empty()) {
+      if (notice.empty()) notice = line;
+    } else if (std::string& detail = entries.back().detail; engine::count_characters(detail) < kLongestShownLine) {
+      detail = engine::first_characters(detail.empty() ? line : detail + std::string(kDetailSeparator) + line,
+                                        kLongestShownLine);
+    }
+  }
+  if (entries.empty()) return notice.empty() ? "No data" : notice;
+  std::string page;
+  for (const Shown& entry : entries) page += (page.empty() ? "" : "\n\n") + entry.headline + "\n" + entry.detail;
+  return page;
 }
 
 std::string rank_line(const LabelGame& game) {

@@ -13,6 +13,12 @@ engine::HttpRequest upload_request(const LabelGame& game);
 // Keeps the rank if the reply is one.
 void take_rank(LabelGame& game, std::string_view reply);
 
+// A ranking page as the screen shows it: each entry a headline that begins with its rank, counted on from
+// `first_rank`, and one line of detail. Whatever else the reply holds, no entry leaves its place and no line breaks
+// a page: blank lines, lines before the first entry and control and direction marks are dropped, the lines after an
+// entry are its detail, and lines and pages are cut short. A reply without entries gives its first line.
+std::string placed_entries(std::string_view reply, int first_rank);
+
 // "RANK: 12", or "RANK: N/A" before the first upload.
 std::string rank_line(const LabelGame& game);
 

@@ -81,7 +81,9 @@ void HighScores::show_reply(const engine::HttpReply& reply) {
     return;
   }
   engine::Text& page = HighscoreHeaderSelected == common::Ranking::kLabels ? highscore : highscore2;
-  page.set(engine::count_characters(reply.text) <= kLongestEmptyReply ? "No data" : reply.text);
+  const int first_rank = (page_ - 1) * common::kEntriesOnAPage + 1;
+  page.set(engine::count_characters(reply.text) <= kLongestEmptyReply ? "No data"
+                                                                      : placed_entries(reply.text, first_rank));
   scroll.set(1);
 }
 
