@@ -1,9 +1,11 @@
 #include "scores/service.h"
 
 #include <fmt/core.h>
+#include <openssl/evp.h>
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 
 #include "common/numbers.h"
 #include "engine/strings.h"
@@ -14,7 +16,12 @@ namespace {
 using common::Ranking;
 using Form = engine::HttpRequest::Fields;
 
-constexpr int kPageSize = 10;
+// What the game sends at most: seven pieces of the score's breakdown, and four lines of an album's text (three of
+// the others'), each of a name or two and a few words.
+constexpr std::size_t kBreakdownPieces = 7;
+constexpr int kLongestPiece = 40;
+constexpr int kLongestLine = 2 * common::kLongestName + 40;
+constexpr std::string_view kSeparator = "   ·   ";
 
 class BadUpload : public std::runtime_error {
  public:
@@ -29,31 +36,56 @@ const std::string& field(const Form& form, std::string_view name) {
   return found->second;
 }
 
-std::int64_t number(const Form& form, std::string_view name) {
-  if (const auto value = engine::parse_integer(field(form, name))) return *value;
-  throw BadUpload(fmt::format("The field {} is not a number.", name));
+template <class Number = std::int64_t>
+Number number(const Form& form, std::string_view name) {
+  const std::string& text = field(form, name);
+  Number value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc{} || end != text.data() + text.size()) {
+    throw BadUpload(fmt::format("The field {} is not a number.", name));
+  }
+  return value;
 }
 
-// Joins the pieces of a text into a line that nothing in them can break.
-std::string one_line(std::string text, char separator) {
-  for (const std::string_view line_break : {"\u0085", "\u2028", "\u2029"}) engine::replace_all(text, line_break, " ");
-  std::string line;
-  for (std::string& piece : engine::split(text, separator)) {
-    std::ranges::replace_if(
-        piece, [](unsigned char byte) { return byte < ' '; }, ' ');
-    line += (line.empty() ? "" : "   ·   ") + piece.erase(0, piece.find_first_not_of(' '));
+// The pieces of a field's text, each of one to `longest` characters that a page can show as they are, and not
+// only blanks.
+std::vector<std::string> pieces(const Form& form, std::string_view name, char separator, std::size_t most,
+                                int longest) {
+  std::vector<std::string> pieces = engine::split(field(form, name), separator);
+  if (pieces.size() > most) throw BadUpload(fmt::format("The field {} has too many parts.", name));
+  for (std::string& piece : pieces) {
+    if (!common::is_printable(piece)) throw BadUpload(fmt::format("The field {} holds a control character.", name));
+    if (engine::count_characters(piece) > longest) throw BadUpload(fmt::format("The field {} is too long.", name));
+    piece = engine::trimmed(piece);
+    if (piece.empty()) throw BadUpload(fmt::format("The field {} has an empty part.", name));
   }
+  return pieces;
+}
+
+std::string joined(std::vector<std::string>::const_iterator begin, std::vector<std::string>::const_iterator end) {
+  std::string line;
+  for (auto piece = begin; piece != end; ++piece) line += (line.empty() ? "" : std::string(kSeparator)) + *piece;
   return line;
 }
 
 Entry label_entry(const Form& form) {
   const std::int64_t score = number(form, "cc");
-  if (field(form, "ff") != common::check_text(number(form, "aa"), field(form, "bb"), score)) {
+  const std::string& name = field(form, "bb");
+  if (field(form, "ff") != common::check_text(number(form, "aa"), name, score)) {
     throw BadUpload("The check text is wrong.");
   }
-  const std::string name = one_line(field(form, "bb"), '\0');
-  return {Ranking::kLabels, score, fmt::format("{}   ·   SCORE: {}", name, common::Numbers().plain(score)),
-          one_line(field(form, "dd"), '|')};
+  if (!common::is_printable(name)) throw BadUpload("The field bb holds a control character.");
+  if (engine::count_characters(name) > common::kLongestName) throw BadUpload("The field bb is too long.");
+  const std::vector<std::string> breakdown = pieces(form, "dd", '|', kBreakdownPieces, kLongestPiece);
+  return {Ranking::kLabels, score, fmt::format("{}{}SCORE: {}", name, kSeparator, common::Numbers().plain(score)),
+          joined(breakdown.begin(), breakdown.end())};
+}
+
+// Streams are counted unsigned; their order is kept in the signed range that the file holds.
+std::int64_t value_of(const Form& form, Ranking ranking) {
+  const std::string_view name = common::fields_of(ranking).value;
+  if (ranking != Ranking::kStreams) return number(form, name);
+  return static_cast<std::int64_t>(number<std::uint64_t>(form, name) ^ (std::uint64_t{1} << 63U));
 }
 
 std::vector<Entry> entries_of(const Form& form) {
@@ -63,12 +95,24 @@ std::vector<Entry> entries_of(const Form& form) {
     // A game's id may itself be kNoEntry, so only a repeated field says so.
     const bool repeated = std::ranges::count(form, names.id, &Form::value_type::first) > 1;
     if (number(form, names.id) == common::kNoEntry && repeated) continue;
-    const std::string& text = field(form, names.text);
-    const std::size_t first_break = std::min(text.find('\n'), text.size());
-    entries.push_back({ranking, number(form, names.value), one_line(text.substr(0, first_break), '\n'),
-                       one_line(text.substr(first_break), '\n')});
+    const std::vector<std::string> lines =
+        pieces(form, names.text, '\n', ranking == Ranking::kAlbums ? 4 : 3, kLongestLine);
+    entries.push_back({ranking, value_of(form, ranking), lines.front(), joined(lines.begin() + 1, lines.end())});
   }
   return entries;
+}
+
+// Only the hash of a secret is kept: the file of rankings gives away no game's secret.
+Owner owner_of(const Form& form) {
+  const std::optional<common::GameSecret> secret = common::parse_secret(field(form, common::kSecretField));
+  if (!secret) throw BadUpload("The game's secret is malformed.");
+  Owner owner{};
+  unsigned int size = 0;
+  if (EVP_Digest(secret->data(), secret->size(), owner.data(), &size, EVP_sha256(), nullptr) != 1 ||
+      size != owner.size()) {
+    throw StoreError("The secret could not be hashed.");
+  }
+  return owner;
 }
 
 std::string percent_decoded(std::string_view text) {
@@ -89,10 +133,10 @@ std::string percent_decoded(std::string_view text) {
 }  // namespace
 
 Answer Service::answer(std::string_view method, std::string_view path, const Form& form) try {
-  const std::scoped_lock lock(mutex_);
   for (int campaign = 0; campaign < common::kRankedCampaigns; ++campaign) {
     if (method == "POST" && path == common::upload_path(campaign)) {
-      return {200, std::to_string(store_.replace(campaign, number(form, "aa"), entries_of(form)))};
+      const std::vector<Entry> entries = entries_of(form);
+      return {200, std::to_string(store_.replace(campaign, number(form, "aa"), owner_of(form), entries))};
     }
     for (const Ranking ranking : common::kRankings) {
       for (int at = 1; method == "GET" && at <= common::pages_of(ranking); ++at) {
@@ -109,9 +153,9 @@ Answer Service::answer(std::string_view method, std::string_view path, const For
 
 // Two lines an entry, and a blank one between entries.
 std::string Service::page(int campaign, Ranking ranking, int page) {
-  int place = (page - 1) * kPageSize;
+  int place = (page - 1) * common::kEntriesOnAPage;
   std::string text;
-  for (const Entry& entry : store_.read(campaign, ranking, place, kPageSize)) {
+  for (const Entry& entry : store_.read(campaign, ranking, place, common::kEntriesOnAPage)) {
     text += fmt::format("{}{}.  {}\n{}", text.empty() ? "" : "\n\n", ++place, entry.headline, entry.detail);
   }
   return text;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -27,7 +26,6 @@ class Service {
  private:
   std::string page(int campaign, common::Ranking ranking, int page);
 
-  std::mutex mutex_;
   Store store_;
 };
 

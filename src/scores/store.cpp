@@ -1,112 +1,280 @@
 #include "scores/store.h"
 
+#include <ext/pb_ds/assoc_container.hpp>
+#include <ext/pb_ds/tree_policy.hpp>
 #include <sqlite3.h>
+
+#include <map>
+#include <utility>
 
 namespace scores {
 namespace {
 
 constexpr int kBusyMilliseconds = 5000;
+constexpr int kSchemaVersion = 2;
+// Uploads between two copies of the log into the file. The copy waits for the disk, so it runs on a thread of its own
+// rather than within an upload.
+constexpr int kCommitsPerCheckpoint = 1000;
 
-// With a write-ahead log, a finished transaction survives the death of the process. A rank is a count over the
-// ranking's index, so the page cache, 32 MiB for this connection alone, holds a large ranking's index whole.
+// With a write-ahead log, a finished transaction survives the death of the process, and pages are read while an
+// upload is written. An entry belongs to its game's id and owner together.
 constexpr const char* kSchema = R"(
-  PRAGMA journal_mode = WAL;
-  PRAGMA synchronous = NORMAL;
-  PRAGMA cache_size = -32768;
-  CREATE TABLE IF NOT EXISTS entries (
-    serial INTEGER PRIMARY KEY, campaign INTEGER NOT NULL, game INTEGER NOT NULL, ranking INTEGER NOT NULL,
-    value INTEGER NOT NULL, headline TEXT NOT NULL, detail TEXT NOT NULL, UNIQUE (campaign, game, ranking));
-  CREATE INDEX IF NOT EXISTS by_rank ON entries (campaign, ranking, value DESC);
+  CREATE TABLE entries (
+    serial INTEGER PRIMARY KEY, campaign INTEGER NOT NULL, game INTEGER NOT NULL, owner BLOB NOT NULL,
+    ranking INTEGER NOT NULL, value INTEGER NOT NULL, headline TEXT NOT NULL, detail TEXT NOT NULL,
+    UNIQUE (campaign, game, owner, ranking));
+  CREATE INDEX by_rank ON entries (campaign, ranking, value DESC);
 )";
 
-void execute(sqlite3* database, const char* sql) {
-  if (sqlite3_exec(database, sql, nullptr, nullptr, nullptr) != SQLITE_OK) throw StoreError(sqlite3_errmsg(database));
-}
+// Files of the first schema keyed an entry by the game's id alone, and held the streams' counts as they are. Their
+// entries pass to an owner that no secret hashes to, so they stay, and no upload can replace them.
+constexpr const char* kFromFirstSchema = R"(
+  ALTER TABLE entries RENAME TO first_entries;
+  DROP INDEX by_rank;
+)";
+constexpr const char* kCopyFirstEntries = R"(
+  INSERT INTO entries SELECT serial, campaign, game, x'', ranking,
+    CASE ranking WHEN 3 THEN max(value, 0) - 9223372036854775807 - 1 ELSE value END, headline, detail
+  FROM first_entries;
+  DROP TABLE first_entries;
+)";
 
-class Query {
- public:
-  // The texts must outlive the query.
-  template <class... Values>
-  Query(sqlite3* database, const char* sql, const Values&... values) : database_(database) {
-    sqlite3_stmt* statement = nullptr;
-    check(sqlite3_prepare_v2(database, sql, -1, &statement, nullptr) == SQLITE_OK);
-    statement_.reset(statement);
-    int position = 0;
-    (check(bind(++position, values) == SQLITE_OK), ...);
+// By value, the largest first, and among equals by the order of their upload.
+struct Place {
+  std::int64_t value;
+  std::int64_t serial;
+  bool operator<(const Place& other) const {
+    return value != other.value ? value > other.value : serial < other.serial;
   }
-
-  // False when there is no further row.
-  bool step() {
-    const int result = sqlite3_step(statement_.get());
-    check(result == SQLITE_ROW || result == SQLITE_DONE);
-    return result == SQLITE_ROW;
-  }
-
-  std::int64_t number(int column) const { return sqlite3_column_int64(statement_.get(), column); }
-  std::string text(int column) const {
-    return reinterpret_cast<const char*>(sqlite3_column_text(statement_.get(), column));
-  }
-
- private:
-  int bind(int position, std::int64_t value) { return sqlite3_bind_int64(statement_.get(), position, value); }
-  int bind(int position, common::Ranking ranking) { return bind(position, static_cast<std::int64_t>(ranking)); }
-  int bind(int position, const std::string& text) {
-    return sqlite3_bind_text(statement_.get(), position, text.c_str(), -1, nullptr);
-  }
-  void check(bool succeeded) const {
-    if (!succeeded) throw StoreError(sqlite3_errmsg(database_));
-  }
-
-  sqlite3* database_;
-  std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement_{nullptr, sqlite3_finalize};
 };
+
+using Places = __gnu_pbds::tree<Place, __gnu_pbds::null_type, std::less<>, __gnu_pbds::rb_tree_tag,
+                                __gnu_pbds::tree_order_statistics_node_update>;
 
 }  // namespace
 
-Store::Store(const std::filesystem::path& file) : database_(nullptr, sqlite3_close) {
-  sqlite3* database = nullptr;
-  const int result = sqlite3_open(file.c_str(), &database);
-  database_.reset(database);
-  if (result != SQLITE_OK) throw StoreError(sqlite3_errstr(result));
-  sqlite3_busy_timeout(database, kBusyMilliseconds);
-  execute(database, kSchema);
+// One connection with its prepared statements. Used by one thread at a time.
+class Store::Connection {
+ public:
+  Connection(const std::filesystem::path& file, int flags) {
+    sqlite3* database = nullptr;
+    const int result = sqlite3_open_v2(file.c_str(), &database, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+    database_.reset(database);
+    if (result != SQLITE_OK) throw StoreError(database ? sqlite3_errmsg(database) : sqlite3_errstr(result));
+    sqlite3_busy_timeout(database, kBusyMilliseconds);
+  }
+
+  void execute(const char* sql) {
+    if (sqlite3_exec(database_.get(), sql, nullptr, nullptr, nullptr) != SQLITE_OK) fail();
+  }
+
+  // Copies what it can of the log into the file, without waiting for readers or the writer.
+  void checkpoint() {
+    sqlite3_wal_checkpoint_v2(database_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+  }
+
+  // Ends the open transaction, if there is one, with nothing written.
+  void roll_back() { sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr); }
+
+  // The texts and blobs bound must outlive the query.
+  class Query {
+   public:
+    template <class... Values>
+    Query(Connection& connection, const char* sql, const Values&... values)
+        : connection_(connection), statement_(connection.prepared(sql)) {
+      int position = 0;
+      (check(bind(++position, values) == SQLITE_OK), ...);
+    }
+    ~Query() {
+      sqlite3_reset(statement_);
+      sqlite3_clear_bindings(statement_);
+    }
+    Query(const Query&) = delete;
+    Query& operator=(const Query&) = delete;
+
+    // False when there is no further row.
+    bool step() {
+      const int result = sqlite3_step(statement_);
+      check(result == SQLITE_ROW || result == SQLITE_DONE);
+      return result == SQLITE_ROW;
+    }
+
+    std::int64_t number(int column) const { return sqlite3_column_int64(statement_, column); }
+    std::string text(int column) const {
+      const unsigned char* text = sqlite3_column_text(statement_, column);
+      return text ? reinterpret_cast<const char*>(text) : "";
+    }
+
+   private:
+    int bind(int position, std::int64_t value) { return sqlite3_bind_int64(statement_, position, value); }
+    int bind(int position, int value) { return bind(position, static_cast<std::int64_t>(value)); }
+    int bind(int position, common::Ranking ranking) { return bind(position, static_cast<std::int64_t>(ranking)); }
+    int bind(int position, const std::string& text) {
+      return sqlite3_bind_text(statement_, position, text.data(), static_cast<int>(text.size()), nullptr);
+    }
+    int bind(int position, const Owner& owner) {
+      return sqlite3_bind_blob(statement_, position, owner.data(), static_cast<int>(owner.size()), nullptr);
+    }
+    void check(bool succeeded) const {
+      if (!succeeded) connection_.fail();
+    }
+
+    Connection& connection_;
+    sqlite3_stmt* statement_;
+  };
+
+  std::int64_t number(const char* sql) {
+    Query query(*this, sql);
+    query.step();
+    return query.number(0);
+  }
+
+  [[noreturn]] void fail() const { throw StoreError(sqlite3_errmsg(database_.get())); }
+
+ private:
+  sqlite3_stmt* prepared(const char* sql) {
+    auto& statement = statements_[sql];
+    if (!statement) {
+      sqlite3_stmt* made = nullptr;
+      if (sqlite3_prepare_v3(database_.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &made, nullptr) != SQLITE_OK) fail();
+      statement.reset(made);
+    }
+    return statement.get();
+  }
+
+  using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+  struct Finalized : Statement {
+    Finalized() : Statement(nullptr, sqlite3_finalize) {}
+  };
+
+  std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_{nullptr, sqlite3_close};
+  std::map<const char*, Finalized> statements_;  // by the address of their text, which is a literal
+};
+
+// Every ranking's places in memory, so that a rank is found in logarithmic time. Built from the file when it opens,
+// and again when another program has written to it.
+struct Store::Ranks {
+  std::map<std::pair<int, common::Ranking>, Places> by_campaign;
+  std::int64_t data_version = 0;
+
+  void build(Connection& writer) {
+    by_campaign.clear();
+    Connection::Query all(writer, "SELECT campaign, ranking, value, serial FROM entries");
+    while (all.step()) {
+      by_campaign[{static_cast<int>(all.number(0)), static_cast<common::Ranking>(all.number(1))}].insert(
+          {all.number(2), all.number(3)});
+    }
+    data_version = writer.number("PRAGMA data_version");
+  }
+};
+
+Store::Store(const std::filesystem::path& file)
+    : file_(file),
+      writer_(std::make_unique<Connection>(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)),
+      ranks_(std::make_unique<Ranks>()) {
+  writer_->execute(
+      "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 0; PRAGMA cache_size = "
+      "-65536;");
+  writer_->execute("BEGIN IMMEDIATE");
+  try {
+    const std::int64_t version = writer_->number("PRAGMA user_version");
+    if (version > kSchemaVersion) throw StoreError("The rankings file comes from a newer version of the server.");
+    if (version < kSchemaVersion) {
+      const bool first_schema = writer_->number("SELECT count(*) FROM sqlite_master WHERE name = 'entries'") > 0;
+      if (first_schema) writer_->execute(kFromFirstSchema);
+      writer_->execute(kSchema);
+      if (first_schema) writer_->execute(kCopyFirstEntries);
+      writer_->execute("PRAGMA user_version = 2");
+    }
+    ranks_->build(*writer_);
+    writer_->execute("COMMIT");
+  } catch (const StoreError&) {
+    writer_->roll_back();
+    throw;
+  }
+  checkpointer_ = std::jthread([this](const std::stop_token& stop) { checkpoint(stop); });
 }
 
-std::int64_t Store::replace(int campaign, std::int64_t game_id, const std::vector<Entry>& entries) {
-  sqlite3* database = database_.get();
-  execute(database, "BEGIN IMMEDIATE");
+void Store::checkpoint(const std::stop_token& stop) {
   try {
-    Query(database, "DELETE FROM entries WHERE campaign = ? AND game = ?", campaign, game_id).step();
-    for (const Entry& entry : entries) {
-      Query(database, "INSERT INTO entries VALUES (NULL, ?, ?, ?, ?, ?, ?)", campaign, game_id, entry.ranking,
-            entry.value, entry.headline, entry.detail)
-          .step();
+    Connection copier(file_, SQLITE_OPEN_READWRITE);
+    while (!stop.stop_requested()) {
+      {
+        std::unique_lock lock(checkpoint_mutex_);
+        if (!checkpoint_due_.wait(lock, stop, [this] { return commits_ >= kCommitsPerCheckpoint; })) break;
+        commits_ = 0;
+      }
+      copier.checkpoint();
     }
-    const std::int64_t rank = rank_of_newest(campaign, entries.front());
-    execute(database, "COMMIT");
-    return rank;
   } catch (const StoreError&) {
-    sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
-    throw;
+    // Without copies the log only grows; the entries in it are as safe.
   }
 }
 
+Store::~Store() = default;
+
+std::int64_t Store::replace(int campaign, std::int64_t game_id, const Owner& owner, const std::vector<Entry>& entries) {
+  const std::scoped_lock lock(writing_);
+  Connection& writer = *writer_;
+  std::vector<std::pair<common::Ranking, Place>> removed;
+  std::vector<std::pair<common::Ranking, Place>> added;
+  writer.execute("BEGIN IMMEDIATE");
+  try {
+    if (writer.number("PRAGMA data_version") != ranks_->data_version) ranks_->build(writer);
+    Connection::Query old(writer,
+                          "DELETE FROM entries WHERE campaign = ? AND game = ? AND owner = ? "
+                          "RETURNING ranking, value, serial",
+                          campaign, game_id, owner);
+    while (old.step()) removed.push_back({static_cast<common::Ranking>(old.number(0)), {old.number(1), old.number(2)}});
+    for (const Entry& entry : entries) {
+      Connection::Query insert(writer, "INSERT INTO entries VALUES (NULL, ?, ?, ?, ?, ?, ?, ?) RETURNING serial",
+                               campaign, game_id, owner, entry.ranking, entry.value, entry.headline, entry.detail);
+      insert.step();
+      added.push_back({entry.ranking, {entry.value, insert.number(0)}});
+    }
+    writer.execute("COMMIT");
+  } catch (const StoreError&) {
+    writer.roll_back();
+    throw;
+  }
+  {
+    const std::scoped_lock lock(checkpoint_mutex_);
+    if (++commits_ >= kCommitsPerCheckpoint) checkpoint_due_.notify_one();
+  }
+  for (const auto& [ranking, place] : removed) ranks_->by_campaign[{campaign, ranking}].erase(place);
+  for (const auto& [ranking, place] : added) ranks_->by_campaign[{campaign, ranking}].insert(place);
+  const auto& [ranking, newest] = added.front();
+  return static_cast<std::int64_t>(ranks_->by_campaign[{campaign, ranking}].order_of_key(newest)) + 1;
+}
+
 std::vector<Entry> Store::read(int campaign, common::Ranking ranking, int skipped, int count) {
-  Query page(database_.get(),
-             "SELECT value, headline, detail FROM entries WHERE campaign = ? AND ranking = ? "
-             "ORDER BY value DESC, serial LIMIT ? OFFSET ?",
-             campaign, ranking, count, skipped);
+  std::unique_ptr<Connection> reader;
+  {
+    const std::scoped_lock lock(readers_mutex_);
+    if (!idle_readers_.empty()) {
+      reader = std::move(idle_readers_.back());
+      idle_readers_.pop_back();
+    }
+  }
+  if (!reader) reader = open_reader();
+
   std::vector<Entry> entries;
-  while (page.step()) entries.push_back({ranking, page.number(0), page.text(1), page.text(2)});
+  {
+    Connection::Query page(*reader,
+                           "SELECT value, headline, detail FROM entries WHERE campaign = ? AND ranking = ? "
+                           "ORDER BY value DESC, serial LIMIT ? OFFSET ?",
+                           campaign, ranking, count, skipped);
+    while (page.step()) entries.push_back({ranking, page.number(0), page.text(1), page.text(2)});
+  }
+  const std::scoped_lock lock(readers_mutex_);
+  idle_readers_.push_back(std::move(reader));
   return entries;
 }
 
-// The newest entry is the last among its equals.
-std::int64_t Store::rank_of_newest(int campaign, const Entry& entry) {
-  Query count(database_.get(), "SELECT count(*) FROM entries WHERE campaign = ? AND ranking = ? AND value >= ?",
-              campaign, entry.ranking, entry.value);
-  count.step();
-  return count.number(0);
+std::unique_ptr<Store::Connection> Store::open_reader() {
+  auto reader = std::make_unique<Connection>(file_, SQLITE_OPEN_READWRITE);
+  reader->execute("PRAGMA query_only = 1");
+  return reader;
 }
 
 }  // namespace scores

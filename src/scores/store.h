@@ -1,10 +1,14 @@
 #pragma once
 
+#include <array>
+#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "common/score_protocol.h"
@@ -20,24 +24,45 @@ class StoreError : public std::runtime_error {
 
 struct Entry {
   common::Ranking ranking;
-  std::int64_t value;
+  std::int64_t value;  // ranks higher the larger it is
   std::string headline;
   std::string detail;
 };
 
-// The rankings in an SQLite file. Equal values rank in the order of their upload. Everything throws StoreError.
+// Whose entries they are: a hash of the secret of the game that sent them.
+using Owner = std::array<std::uint8_t, 32>;
+
+// The rankings in an SQLite file. Equal values rank in the order of their upload. Any thread may call it: uploads
+// are written one at a time, and pages are read beside them. Everything throws StoreError.
 class Store {
  public:
   explicit Store(const std::filesystem::path& file);
+  ~Store();
+  Store(const Store&) = delete;
+  Store& operator=(const Store&) = delete;
 
-  // Replaces all that the game has entered in this campaign, or nothing, and gives the rank of the first entry.
-  std::int64_t replace(int campaign, std::int64_t game_id, const std::vector<Entry>& entries);
+  // Replaces all that this game has entered in this campaign, or nothing, and gives the rank of the first entry.
+  // A game is its id together with its owner: games that drew one id do not touch each other's entries.
+  std::int64_t replace(int campaign, std::int64_t game_id, const Owner& owner, const std::vector<Entry>& entries);
   std::vector<Entry> read(int campaign, common::Ranking ranking, int skipped, int count);
 
  private:
-  std::int64_t rank_of_newest(int campaign, const Entry& entry);
+  class Connection;
+  struct Ranks;
 
-  std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;
+  std::unique_ptr<Connection> open_reader();
+  void checkpoint(const std::stop_token& stop);
+
+  std::filesystem::path file_;
+  std::mutex writing_;  // guards the writer and the ranks
+  std::unique_ptr<Connection> writer_;
+  std::unique_ptr<Ranks> ranks_;
+  std::mutex readers_mutex_;
+  std::vector<std::unique_ptr<Connection>> idle_readers_;
+  std::mutex checkpoint_mutex_;
+  std::condition_variable_any checkpoint_due_;
+  int commits_ = 0;            // since the last checkpoint
+  std::jthread checkpointer_;  // last, so that it stops before the rest goes
 };
 
 }  // namespace scores

@@ -1,5 +1,6 @@
 #include "label_core/screens/high_scores.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "engine/scene.h"
@@ -13,10 +14,11 @@ using ScoreRequests = support::LabelFixture;
 using testing::ElementsAre;
 using testing::Key;
 using testing::Pair;
+using namespace std::literals;
 
 engine::HttpRequest::Fields entries(const LabelGame& game) {
   const engine::HttpRequest::Fields form = upload_request(game).form.value();
-  return {form.begin() + 8, form.end()};
+  return {form.begin() + 8, form.end() - 1};
 }
 
 TEST_F(ScoreRequests, EnterOnlyWhatTheLabelHas) {
@@ -25,7 +27,8 @@ TEST_F(ScoreRequests, EnterOnlyWhatTheLabelHas) {
   state.spotify.followers = 101;
   EXPECT_THAT(upload_request(game).form.value(),
               ElementsAre(Key("aa"), Key("aa3"), Key("aa7"), Key("aa2"), Key("bb"), Key("cc"), Key("dd"), Key("ff"),
-                          Pair("aa2", "-5"), Pair("aa3", "-5"), Pair("aa7", "-5")));
+                          Pair("aa2", "-5"), Pair("aa3", "-5"), Pair("aa7", "-5"),
+                          Pair("secret", common::secret_text(state.GameSecret))));
 
   const PlytaPtr first = add_album();
   first->sprzedanych = add_album()->sprzedanych = 1'500'000;
@@ -37,6 +40,43 @@ TEST_F(ScoreRequests, EnterOnlyWhatTheLabelHas) {
                           Pair("cc7", "5000000000")));
   state.spotify.followers = 100;
   EXPECT_THAT(entries(game).back(), Pair("aa7", "-5"));
+}
+
+TEST_F(ScoreRequests, AGameSendsItsOwnSecretAndNamesThatAPageCanShow) {
+  LabelGame twin(platform.services);
+  platform.services.random = engine::Random(0);
+  start_new_game(twin);
+  platform.services.random = engine::Random(0);
+  start_new_game(game);
+  EXPECT_EQ(twin.state.GameID, state.GameID);
+  EXPECT_NE(twin.state.GameSecret, state.GameSecret);
+  EXPECT_NE(state.GameSecret, common::GameSecret{});
+
+  wytwornia.name = "Evil\u202E\tLabel\x01";
+  const engine::HttpRequest::Fields form = upload_request(game).form.value();
+  EXPECT_THAT(form, testing::Contains(Pair("bb", "EvilLabel")));
+  EXPECT_THAT(form, testing::Contains(Pair("ff", common::check_text(state.GameID, "EvilLabel", game.total_score()))));
+}
+
+TEST(RankingPages, KeepEveryEntryInItsPlace) {
+  const std::tuple<std::string_view, int, std::string_view> cases[] = {
+      {"11.  A\nALB: 1\n\n12.  B\nALB: 2", 11, "11.  A\nALB: 1\n\n12.  B\nALB: 2"},
+      // An empty detail line leaves the next entry's rank and name where they belong.
+      {"1.  A\n\n\n2.  B\nALB: 2", 1, "1.  A\n\n\n2.  B\nALB: 2"},
+      {"1.  A\nx\ny\n\nz\n2.  B\n", 1, "1.  A\nx   ·   y   ·   z\n\n2.  B\n"},
+      {"1.  A\n5.  B\n", 1, "1.  A\n5.  B"},
+      {"junk\n1.  A\nd", 1, "1.  A\nd"},
+      {"1.  Evil\u202E 432\r\n\u2066d\u0000"sv, 1, "1.  Evil 432\nd"},
+      {"Server busy\nretry", 1, "Server busy"},
+      {"\n\n\n\n\n\n", 1, "No data"},
+  };
+  for (const auto& [reply, first_rank, shown] : cases) EXPECT_EQ(placed_entries(reply, first_rank), shown) << reply;
+
+  std::string flood;
+  for (int place = 1; place <= 12; ++place) flood += fmt::format("{}.  L\n{}\n\n", place, std::string(16'000, '|'));
+  const std::string page = placed_entries(flood, 1);
+  EXPECT_EQ(std::ranges::count(page, '\n'), 28);
+  EXPECT_LT(page.size(), 10 * 420);
 }
 
 TEST_F(ScoreRequests, OnlyANumberBecomesTheRank) {

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/files.h"
+#include "engine/save_file.h"
 #include "support/fixtures.h"
 #include "support/label_fixture.h"
 #include "support/other_process.h"
@@ -49,6 +50,7 @@ TEST_F(Saves, FiguresComeBackExactly) {
   save_and_come_back();
   EXPECT_EQ(state.decade, kBaseCampaign);
   EXPECT_EQ(state.GameID, before.state.GameID);
+  EXPECT_EQ(state.GameSecret, before.state.GameSecret);
   EXPECT_EQ(state.id_next, before.state.id_next);
   EXPECT_EQ((std::array{state.patronat, state.patronat_zbieraj, state.preorderpromote}), (std::array{4, 13, 7}));
   EXPECT_EQ(state.DepositInBank, before.state.DepositInBank);
@@ -228,6 +230,28 @@ TEST_F(Saves, AFileOfVersion1StillLoads) {
   ASSERT_EQ(state.plyta->name, "Dodging Miracles");
   EXPECT_EQ(state.plyta, game.release.p);
   EXPECT_EQ(state.plyta->wykonawca, state.ARTIST.at(state.plyta->wykonawca->id));
+}
+
+// Its secret was drawn when the file was brought up from version 1.
+TEST_F(Saves, AFileOfVersion2StillLoads) {
+  std::filesystem::copy_file("saves/label_v2.gd", path);
+  ASSERT_TRUE(WCZYTAJ(game, 0));
+  EXPECT_EQ(state.tura, 150);
+  EXPECT_EQ(state.PLYTY_MOJE_WYDANE.size(), 18);
+  EXPECT_EQ(common::secret_text(state.GameSecret), "3db0dfd2fe3d89b3c3e9766375adf50c");
+}
+
+TEST_F(Saves, AGameFromVersion1GetsASecretThatStays) {
+  std::filesystem::copy_file("saves/label_v1.gd", path);
+  ASSERT_TRUE(WCZYTAJ(game, 0));
+  const common::GameSecret secret = state.GameSecret;
+  EXPECT_NE(secret, common::GameSecret{});
+  EXPECT_EQ(engine::read_save_file(path, {.magic = "TCLABEL\n", .version = 2}).version, 2);
+
+  start_new_game(game);
+  EXPECT_NE(state.GameSecret, secret);
+  ASSERT_TRUE(WCZYTAJ(game, 0));
+  EXPECT_EQ(state.GameSecret, secret);
 }
 
 }  // namespace

@@ -96,21 +96,29 @@ TEST(HighScores, TheServerAnswersCurl) {
   const fakes::TemporaryFolder folder;
   const Server server(folder.path());
   const std::string upload = common::upload_path(1);
-  const QString form = "aa=7&aa3=7&aa7=7&aa2=7&bb=Night+Shift&cc=42&aa2=-5&aa3=-5&aa7=-5&ff=" +
-                       QString::fromStdString(common::check_text(7, "Night Shift", 42)) + "&dd=";
+  const auto form = [](const QString& name, int score, const QString& secret) {
+    return "aa=7&aa3=7&aa7=7&aa2=7&bb=" + name + "&cc=" + QString::number(score) +
+           "&aa2=-5&aa3=-5&aa7=-5&ff=" + QString::fromStdString(common::check_text(7, name.toStdString(), score)) +
+           "&secret=" + secret + "&dd=";
+  };
+  const QString mine = "00112233445566778899aabbccddeeff";
+  const QString theirs = "ffeeddccbbaa99887766554433221100";
 
   // A chunked form gives no length.
   const std::pair<QStringList, const char*> large[] = {{{}, " 413"}, {{"-H", "Transfer-Encoding: chunked"}, " 411"}};
   for (const auto& [options, status] : large) {
-    EXPECT_TRUE(server.curl(upload, options + QStringList{"-d", form + QString(17'000, 'x')}).ends_with(status));
+    EXPECT_TRUE(server.curl(upload, options + QStringList{"-d", form("Night", 42, mine) + QString(17'000, 'x')})
+                    .ends_with(status));
   }
-  EXPECT_TRUE(server.curl(upload, {"-d", form + "%FF"}).ends_with(" 400"));
+  EXPECT_TRUE(server.curl(upload, {"-d", form("Night", 42, mine) + "%FF"}).ends_with(" 400"));
+  EXPECT_TRUE(server.curl(upload, {"-d", form("Night", 42, "") + "ALB:+42"}).ends_with(" 400"));
   EXPECT_TRUE(server.curl("/etc/passwd").ends_with(" 404"));
   const std::string page = common::page_path(1, common::Ranking::kLabels, 1);
   EXPECT_EQ(server.curl(page), " 200");
 
-  EXPECT_EQ(server.curl(upload, {"-d", form + "ALB:+42"}), "1 200");
-  EXPECT_EQ(server.curl(page), "1.  Night Shift   ·   SCORE: 42\nALB: 42 200");
+  EXPECT_EQ(server.curl(upload, {"-d", form("Night", 42, mine) + "ALB:+42"}), "1 200");
+  EXPECT_EQ(server.curl(upload, {"-d", form("Thief", 1, theirs) + "ALB:+1"}), "2 200");
+  EXPECT_EQ(server.curl(page), "1.  Night   ·   SCORE: 42\nALB: 42\n\n2.  Thief   ·   SCORE: 1\nALB: 1 200");
 }
 
 }  // namespace

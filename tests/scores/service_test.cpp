@@ -1,9 +1,16 @@
 #include "scores/service.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <thread>
+
+#include "engine/files.h"
 #include "fakes/fake_platform.h"
+#include "label_core/rules/new_game.h"
+#include "label_core/rules/score_requests.h"
 
 namespace scores {
 namespace {
@@ -14,7 +21,9 @@ using testing::StartsWith;
 
 const std::string kRoot = "/korvathstudio/Qvo/test/";
 
-Form upload(int game, const std::string& name, int score) {
+std::string secret_of(int game) { return fmt::format("{:032x}", game + 1000); }
+
+Form upload(int game, const std::string& name, int score, const std::string& secret) {
   const std::string id = std::to_string(game);
   return {{"aa", id},
           {"aa3", id},
@@ -27,11 +36,18 @@ Form upload(int game, const std::string& name, int score) {
           {"bb2", "Mira / Theo\n Low Tide\n Label: " + name},
           {"cc2", "5000"},
           {"aa3", "-5"},
-          {"aa7", "-5"}};
+          {"aa7", "-5"},
+          {"secret", secret}};
 }
+Form upload(int game, const std::string& name, int score) { return upload(game, name, score, secret_of(game)); }
 
 Form with(Form form, const std::string& name, const std::string& value) {
   form.emplace_back(name, value);
+  return form;
+}
+
+Form without(Form form, const std::string& name) {
+  std::erase_if(form, [&](const auto& field) { return field.first == name; });
   return form;
 }
 
@@ -60,19 +76,115 @@ TEST_F(ScoreService, RanksInPagesOfTenAndReplacesAGamesEntries) {
   }
 }
 
-TEST_F(ScoreService, ANameIsOnlyEverAName) {
-  ASSERT_EQ(post(upload(1, "A\n\n2.  B\r\u2028'); DROP TABLE entries; --", 1)).status, 200);
-  for (const char* page : {"Qvofree/gets2.php", "Qvofree/gets3.php"}) {
-    EXPECT_EQ(std::ranges::count(get(page), '\n'), 1);
-    EXPECT_THAT(get(page), testing::AllOf(HasSubstr("DROP TABLE"), testing::Not(HasSubstr("\u2028"))));
+// An entry is its game's id and secret together: neither alone replaces it.
+TEST_F(ScoreService, OnlyTheGameThatHoldsTheSecretReplacesItsEntries) {
+  ASSERT_EQ(post(upload(7, "Owner", 500)).text, "1");
+  const std::string other_secret = secret_of(8);
+  const struct {
+    Form form;
+    int status;
+    std::string rank;
+  } cases[] = {
+      {without(upload(7, "Thief", -9), "secret"), 400, ""},
+      {upload(7, "Thief", -9, ""), 400, ""},
+      {upload(7, "Thief", -9, std::string(31, 'a')), 400, ""},
+      {upload(7, "Thief", -9, std::string(32, 'A')), 400, ""},
+      {upload(7, "Thief", -9, std::string(31, 'a') + "g"), 400, ""},
+      {upload(7, "Thief", -9, other_secret), 200, "2"},   // a second game that drew the same id
+      {upload(7, "Owner", 600), 200, "1"},                // the owner replaces its own entry
+      {upload(7, "Thief", 700, other_secret), 200, "1"},  // and so does the second game
+  };
+  for (const auto& [form, status, rank] : cases) {
+    const Answer answer = post(form);
+    EXPECT_EQ(answer.status, status) << answer.text;
+    if (status == 200) {
+      EXPECT_EQ(answer.text, rank);
+    }
   }
+  EXPECT_THAT(get("Qvofree/gets2.php"), testing::MatchesRegex("1.  Thief   ·   SCORE: 700\n[^\n]*\n\n"
+                                                              "2.  Owner   ·   SCORE: 600\n[^\n]*"));
+  for (const char* name : {"scores.sqlite", "scores.sqlite-wal"}) {
+    EXPECT_EQ(engine::read_file(folder.path() / name).value_or("").find(secret_of(7)), std::string::npos);
+  }
+}
+
+TEST_F(ScoreService, TwoGamesThatDrewOneIdAreTwoEntries) {
+  fakes::FakePlatform platform(3);
+  label::LabelGame first(platform.services);
+  label::start_new_game(first);
+  platform.services.random = engine::Random(3);
+  label::LabelGame second(platform.services);
+  label::start_new_game(second);
+  ASSERT_EQ(first.state.GameID, second.state.GameID);
+
+  second.label().name = "Second";
+  for (label::LabelGame* game : {&first, &second, &first, &second}) {
+    const engine::HttpRequest request = label::upload_request(*game);
+    EXPECT_EQ(post(request.form.value()).status, 200);
+  }
+  const std::string page = get("Qvofree/gets2.php");
+  EXPECT_THAT(page, HasSubstr("1.  NEW BAD LABEL"));
+  EXPECT_THAT(page, HasSubstr("2.  Second"));
+  EXPECT_THAT(page, testing::Not(HasSubstr("3.")));
+}
+
+TEST_F(ScoreService, RefusesTextsThatCouldForgeAPage) {
+  const std::string longest(common::kLongestName, 'x');
+  const std::string widest = "żółć" + std::string(common::kLongestName - 4, 'x');
+  EXPECT_EQ(post(upload(1, widest, 1)).status, 200);
+  const Form sound = upload(2, "Label", 10);
+  const Form cases[] = {
+      upload(2, longest + "x", 10),
+      upload(2, "Evil\u202E", 10),
+      upload(2, "Evil\u2067", 10),
+      upload(2, std::string(5'300, '\0'), 10),
+      upload(2, "Two\nlines", 10),
+      upload(2, "Bell\x07", 10),
+      upload(2, "C1\xC2\x85", 10),
+      with(sound, "dd", ""),
+      with(sound, "dd", "ALB: 1||VID: 2"),
+      with(sound, "dd", "ALB: 1| |VID: 2"),
+      with(sound, "dd", std::string(16'000, '|')),
+      with(sound, "dd", "1|2|3|4|5|6|7|8"),
+      with(sound, "dd", std::string(41, 'x')),
+      with(sound, "bb2", "Mira / Theo\n\n Label: Label"),
+      with(sound, "bb2", "Mira / Theo\n Low Tide\n Label: Label\n Sold: 5\n Extra"),
+      with(sound, "bb2", std::string(101, 'x')),
+      with(sound, "bb2", "Mira\u202D / Theo"),
+      with(sound, "bb2", "Mira\r / Theo"),
+      with(with(with(sound, "aa3", "2"), "bb3", "A: B\nLabel: L\nVIEWS: 1\n"), "cc3", "1"),
+  };
+  for (const Form& form : cases) {
+    const Answer answer = post(form);
+    EXPECT_EQ(answer.status, 400) << answer.text;
+  }
+  EXPECT_EQ(get("Qvofree/gets2_1.php"), "");
+  EXPECT_THAT(get("Qvofree/gets2.php"), testing::Not(HasSubstr("2.")));
+}
+
+TEST_F(ScoreService, StreamsTakeTheWholeUnsignedRange) {
+  const auto streams = [](int game, const std::string& count) {
+    return with(with(with(upload(game, "L", 1), "bb7", "A: T\nLABEL: L\nSTREAMS: " + count), "cc7", count), "aa7",
+                std::to_string(game));
+  };
+  int game = 0;
+  for (const char* count : {"5", "9223372036854775808", "18446744073709551615", "0", "9223372036854775807"}) {
+    const Answer answer = post(streams(++game, count));
+    EXPECT_EQ(answer.status, 200) << answer.text;
+  }
+  for (const char* refused : {"18446744073709551616", "-1", "1e3"}) EXPECT_EQ(post(streams(9, refused)).status, 400);
+  const std::string page = get("Qvo2020/gets5.php");
+  EXPECT_THAT(page, testing::ContainsRegex("1.  A: T\nLABEL: L   ·   STREAMS: 18446744073709551615\n\n"
+                                           "2.  A: T\nLABEL: L   ·   STREAMS: 9223372036854775808\n\n"
+                                           "3.  A: T\nLABEL: L   ·   STREAMS: 9223372036854775807\n\n"
+                                           "4.  A: T\nLABEL: L   ·   STREAMS: 5\n\n5."));
 }
 
 TEST_F(ScoreService, StoresNothingOfABadUpload) {
   const Form sound = upload(1, "Label", 10);
   const Form cases[] = {
       {},
-      Form(sound.begin(), sound.end() - 1),  // names a streamed track without giving one
+      Form(sound.begin(), sound.end() - 2),  // names a streamed track without giving one
       with(sound, "cc", "11"),               // the check text no longer fits
       with(sound, "aa", "one"),
       with(sound, "cc2", "99999999999999999999"),
@@ -83,6 +195,61 @@ TEST_F(ScoreService, StoresNothingOfABadUpload) {
   EXPECT_EQ(service.answer("POST", kRoot + "Qvofree/gets2.php", sound).status, 404);
   EXPECT_EQ(service.answer("GET", kRoot + "Qvofree/gets2_5.php", {}).status, 404);
   EXPECT_EQ(get("Qvofree/gets2.php"), "");
+}
+
+// Ranks stay right while pages are read beside uploads, and when another program writes to the same file.
+TEST_F(ScoreService, RanksHoldUnderConcurrentUploadsAndASecondWriter) {
+  constexpr int kWriters = 4;
+  constexpr int kGamesEach = 40;
+  {
+    std::vector<std::jthread> threads;
+    for (int writer = 0; writer < kWriters; ++writer) {
+      threads.emplace_back([this, writer] {
+        for (int game = writer * kGamesEach; game < (writer + 1) * kGamesEach; ++game) {
+          EXPECT_EQ(post(upload(game, "G", game * 7 % 1000)).status, 200);
+        }
+      });
+    }
+    for (int reader = 0; reader < 2; ++reader) {
+      threads.emplace_back([this] {
+        for (int read = 0; read < 100; ++read) {
+          const std::string page = get("Qvofree/gets2.php");
+          EXPECT_TRUE(page.empty() || page.starts_with("1.  G   ·   SCORE: ")) << page;
+        }
+      });
+    }
+  }
+  Service other(folder.path() / "scores.sqlite");
+  EXPECT_EQ(other.answer("POST", kRoot + "Qvofree/get2.php", upload(1000, "Top", 5000)).text, "1");
+  EXPECT_EQ(post(upload(1001, "Second", 4999)).text, "2");
+  EXPECT_EQ(post(upload(1002, "Last", -1)).text, std::to_string(kWriters * kGamesEach + 3));
+  EXPECT_EQ(other.answer("POST", kRoot + "Qvofree/get2.php", upload(1000, "Top", 0)).text,
+            std::to_string(kWriters * kGamesEach + 2));  // game 0's score of 0 came first
+}
+
+// Files written before games had secrets keep their entries, which no upload can take over.
+TEST(ScoreFile, KeepsTheEntriesOfTheFirstSchema) {
+  const fakes::TemporaryFolder folder;
+  const std::filesystem::path file = folder.path() / "scores.sqlite";
+  sqlite3* database = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(database, R"(
+    CREATE TABLE entries (
+      serial INTEGER PRIMARY KEY, campaign INTEGER NOT NULL, game INTEGER NOT NULL, ranking INTEGER NOT NULL,
+      value INTEGER NOT NULL, headline TEXT NOT NULL, detail TEXT NOT NULL, UNIQUE (campaign, game, ranking));
+    CREATE INDEX by_rank ON entries (campaign, ranking, value DESC);
+    INSERT INTO entries VALUES (NULL, 0, 7, 0, 500, 'Old', 'ALB: 1'), (NULL, 0, 7, 3, 40, 'Track', 'S: 40'),
+                               (NULL, 0, 8, 3, 30, 'Other', 'S: 30');
+  )",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(database);
+
+  Service service(file);
+  EXPECT_EQ(service.answer("POST", kRoot + "Qvofree/get2.php", upload(7, "New", 400)).text, "2");
+  EXPECT_EQ(service.answer("GET", kRoot + "Qvofree/gets2.php", {}).text,
+            "1.  Old\nALB: 1\n\n2.  New   ·   SCORE: 400\nALB: 1   ·   VID: 2");
+  EXPECT_EQ(service.answer("GET", kRoot + "Qvo2020/gets5.php", {}).text, "1.  Track\nS: 40\n\n2.  Other\nS: 30");
 }
 
 TEST(ScoreForm, KeepsOrderAndRepeatsAndSurvivesStrayPercentSigns) {

@@ -52,10 +52,11 @@ path labels_file(const path& folder, int labels) {
   if (sqlite3_step(made) == SQLITE_ROW && sqlite3_column_int64(made, 0) >= labels) return file;
 
   execute(opened, "BEGIN");
-  sqlite3_prepare_v2(opened,
-                     "INSERT INTO entries (campaign, game, ranking, value, headline, detail) VALUES (0, ?1, 0, ?1, "
-                     "'Label ' || ?1 || '   ·   SCORE: ' || ?1, 'ALB: 0   ·   VID: 0')",
-                     -1, &made, nullptr);
+  sqlite3_prepare_v2(
+      opened,
+      "INSERT INTO entries (campaign, game, owner, ranking, value, headline, detail) VALUES (0, ?1, x'', 0, ?1, "
+      "'Label ' || ?1 || '   ·   SCORE: ' || ?1, 'ALB: 0   ·   VID: 0')",
+      -1, &made, nullptr);
   statement.reset(made);
   if (made == nullptr) throw std::runtime_error(sqlite3_errmsg(opened));
   for (int label = 1; label <= labels; ++label) {
