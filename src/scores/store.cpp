@@ -213,6 +213,20 @@ void Store::checkpoint(const std::stop_token& stop) {
 
 Store::~Store() = default;
 
+void Store::Turns::lock() {
+  std::unique_lock lock(mutex_);
+  const std::uint64_t mine = next_++;
+  turn_.wait(lock, [&] { return serving_ == mine; });
+}
+
+void Store::Turns::unlock() {
+  {
+    const std::scoped_lock lock(mutex_);
+    ++serving_;
+  }
+  turn_.notify_all();
+}
+
 std::int64_t Store::replace(int campaign, std::int64_t game_id, const Owner& owner, const std::vector<Entry>& entries) {
   const std::scoped_lock lock(writing_);
   Connection& writer = *writer_;

@@ -54,7 +54,20 @@ class Store {
   void checkpoint(const std::stop_token& stop);
 
   std::filesystem::path file_;
-  std::mutex writing_;  // guards the writer and the ranks
+  // Uploads are written in the order they come, so that a stream of them cannot keep one waiting.
+  class Turns {
+   public:
+    void lock();
+    void unlock();
+
+   private:
+    std::mutex mutex_;
+    std::condition_variable turn_;
+    std::uint64_t next_ = 0;
+    std::uint64_t serving_ = 0;
+  };
+
+  Turns writing_;  // guards the writer and the ranks
   std::unique_ptr<Connection> writer_;
   std::unique_ptr<Ranks> ranks_;
   std::mutex readers_mutex_;
