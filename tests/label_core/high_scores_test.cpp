@@ -52,10 +52,16 @@ TEST_F(ScoreRequests, AGameSendsItsOwnSecretAndNamesThatAPageCanShow) {
   EXPECT_NE(twin.state.GameSecret, state.GameSecret);
   EXPECT_NE(state.GameSecret, common::GameSecret{});
 
-  wytwornia.name = "Evil\u202E\tLabel\x01";
-  const engine::HttpRequest::Fields form = upload_request(game).form.value();
-  EXPECT_THAT(form, testing::Contains(Pair("bb", "EvilLabel")));
-  EXPECT_THAT(form, testing::Contains(Pair("ff", common::check_text(state.GameID, "EvilLabel", game.total_score()))));
+  const std::pair<std::string, std::string> names[] = {
+      {"Evil\u202E\tLabel\x01", "EvilLabel"},
+      {"\u2066" + std::string(40, 'x'), std::string(common::kLongestName, 'x')},
+  };
+  for (const auto& [name, sent] : names) {
+    wytwornia.name = name;
+    const engine::HttpRequest::Fields form = upload_request(game).form.value();
+    EXPECT_THAT(form, testing::Contains(Pair("bb", sent)));
+    EXPECT_THAT(form, testing::Contains(Pair("ff", common::check_text(state.GameID, sent, game.total_score()))));
+  }
 }
 
 TEST(RankingPages, KeepEveryEntryInItsPlace) {

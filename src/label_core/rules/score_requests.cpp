@@ -29,8 +29,10 @@ engine::HttpRequest::Fields ht() {
   return {{"User-Agent", userAgent}};
 }
 
-// The server refuses what could break a page, which a name may have been given by pasting.
-std::string name_of(const std::string& name) { return common::printable(name); }
+// The server refuses what could break a page, which a name may have been given by pasting or in an edited save.
+std::string name_of(const std::string& name) {
+  return engine::first_characters(common::printable(name), common::kLongestName);
+}
 
 std::string shortened(const LabelGame& game, Count value) {
   return game.numbers.money_conversion(value, common::kShortAAbove1M);
