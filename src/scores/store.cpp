@@ -216,15 +216,16 @@ Store::~Store() = default;
 void Store::Turns::lock() {
   std::unique_lock lock(mutex_);
   const std::uint64_t mine = next_++;
-  turn_.wait(lock, [&] { return serving_ == mine; });
+  turns_.at(mine % turns_.size()).wait(lock, [&] { return serving_ == mine; });
 }
 
 void Store::Turns::unlock() {
+  std::uint64_t next = 0;
   {
     const std::scoped_lock lock(mutex_);
-    ++serving_;
+    next = ++serving_;
   }
-  turn_.notify_all();
+  turns_.at(next % turns_.size()).notify_all();
 }
 
 std::int64_t Store::replace(int campaign, std::int64_t game_id, const Owner& owner, const std::vector<Entry>& entries) {

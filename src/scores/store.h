@@ -62,7 +62,7 @@ class Store {
 
    private:
     std::mutex mutex_;
-    std::condition_variable turn_;
+    std::array<std::condition_variable, 64> turns_;  // by turn, so that only the next in line is woken
     std::uint64_t next_ = 0;
     std::uint64_t serving_ = 0;
   };
