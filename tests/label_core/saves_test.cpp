@@ -234,7 +234,7 @@ TEST_F(Saves, AFileOfVersion1StillLoads) {
 
 // Its secret was drawn when the file was brought up from version 1.
 TEST_F(Saves, AFileOfVersion2StillLoads) {
-  std::filesystem::copy_file("saves/label_v2.gd", path);
+  std::filesystem::copy_file(support::fixture("saves/label_v2.gd"), path);
   ASSERT_TRUE(WCZYTAJ(game, 0));
   EXPECT_EQ(state.tura, 150);
   EXPECT_EQ(state.PLYTY_MOJE_WYDANE.size(), 18);
@@ -242,7 +242,7 @@ TEST_F(Saves, AFileOfVersion2StillLoads) {
 }
 
 TEST_F(Saves, AGameFromVersion1GetsASecretThatStays) {
-  std::filesystem::copy_file("saves/label_v1.gd", path);
+  std::filesystem::copy_file(support::fixture("saves/label_v1.gd"), path);
   ASSERT_TRUE(WCZYTAJ(game, 0));
   const common::GameSecret secret = state.GameSecret;
   EXPECT_NE(secret, common::GameSecret{});
