@@ -12,7 +12,7 @@ namespace company {
 struct CompanyGame : common::GameContext {
   using GameContext::GameContext;
 
-  GameManager state;
+  GameManager state{.id = kFirstIdOfProcess};
   Table<Kampania> kampanie;  // the start scene's campaigns; never saved
   Requests requests;
 

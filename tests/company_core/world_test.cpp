@@ -44,6 +44,16 @@ TEST_F(NewCompanyGame, NumbersItsRecordsInTheOrderTheyAreMade) {
   EXPECT_THAT(ids(), ElementsAre(30, 31, campaign, 32)) << "a campaign keeps the id that the start scene gave it";
 }
 
+TEST_F(NewCompanyGame, NumbersTheFirstCampaignsOfTheProcessFromTen) {
+  company::CompanyGame fresh{platform.services};
+  CreateKampania(fresh);
+  EXPECT_THAT((std::array{fresh.kampanie.nth_id(0), fresh.kampanie.nth_id(1)}), ElementsAre(10, 11));
+
+  start_campaign(fresh, *fresh.kampanie.nth(0));
+  EXPECT_THAT((std::array{fresh.state.GameType.id, fresh.state.my_company().id}), ElementsAre(10, 30))
+      << "a new game numbers its own records from 30";
+}
+
 TEST_F(NewCompanyGame, OffersResearchTierByTier) {
   const auto offered = [this](int level) {
     state.company_level = level;

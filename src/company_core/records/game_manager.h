@@ -17,9 +17,12 @@
 
 namespace company {
 
+// The id that the records made before any new game take first, as the start scene's campaigns do.
+inline constexpr int kFirstIdOfProcess = 10;
+
 // Everything that a save holds. A default-constructed value is the state before a new game's world is generated.
 struct GameManager {
-  int id = 30;  // the next record's id
+  int id = 30;  // the next record's id; every new game numbers its records from here
   Kampania GameType;
   int difficulty = 0;
   int id_my_company = 0;
