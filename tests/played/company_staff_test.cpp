@@ -207,8 +207,14 @@ TEST_F(ManagementPanel, ALoanIsTakenPaidForAMonthAndRepaid) {
     tap "TAK"
     tap "Splac kredyt"
     expect "Brak kredytow do splaty"
+    escape
   )play");
   EXPECT_EQ(state().credit.get_nth(26), loan);
+  // Without a loan each line keeps its caption, the own loans' captions here.
+  for (const char* line : {"Wartosc kredytu:  N/A", "Oprocentowanie kredytu:  N/A", "Pozostaly czas splaty:  N/A",
+                           "Miesieczna rata:  N/A", "Pozostalo do splaty: N/A"}) {
+    player.expect(line);
+  }
 }
 
 TEST_F(ManagementPanel, AYearBringsANewMoveASecondColumnAndTheCharts) {
