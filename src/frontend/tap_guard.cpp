@@ -1,6 +1,7 @@
 #include "frontend/tap_guard.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "frontend/item_search.h"
@@ -45,17 +46,15 @@ void TapGuard::look(QQuickItem& layer, QSizeF window) {
   std::erase_if(holds_, [this](const Hold& hold) { return hold.until + kSlack < clock_; });
 }
 
-void TapGuard::replace_all(QSizeF window) { holds_.push_back({nullptr, {QRectF({}, window)}, {}, clock_ + kHold}); }
+void TapGuard::replace_all(QSizeF window) {
+  holds_.push_back({nullptr, {QRectF({}, window)}, std::numeric_limits<double>::infinity(), clock_ + kHold});
+}
 
 TapGuard::Hold& TapGuard::hold_for(const Surface& surface) {
   const auto found = std::ranges::find_if(
       holds_, [&](const Hold& hold) { return hold.surface != nullptr && hold.surface == surface.item; });
   if (found != holds_.end()) return *found;
-  Hold& hold = holds_.emplace_back(Hold{surface.item, surface.areas, {}, 0});
-  for (const Surface& other : surfaces_) {
-    if (other.live && other.z > surface.z) hold.in_front.push_back(other.item);
-  }
-  return hold;
+  return holds_.emplace_back(Hold{surface.item, surface.areas, surface.z, 0});
 }
 
 QQuickItem* TapGuard::surface_of(QQuickItem* item) const {
@@ -70,7 +69,9 @@ bool TapGuard::holds(QQuickItem& root, QPointF point) const {
     if (clock_ > hold.until + kSlack) return false;
     if (std::ranges::none_of(hold.areas, [&](const QRectF& area) { return area.contains(point); })) return false;
     if (!std::exchange(target_known, true)) target = surface_of(press_target(root, point));
-    return target == nullptr || std::ranges::none_of(hold.in_front, [&](const auto& each) { return each == target; });
+    return std::ranges::none_of(surfaces_, [&](const Surface& each) {
+      return each.item == target && target != nullptr && each.live && each.z > hold.z;
+    });
   });
 }
 

@@ -10,7 +10,8 @@ namespace frontend {
 // Holds back the taps that land on what a panel has just uncovered or on a panel that has just opened. A thumb that
 // taps twice closes or opens a panel with the first tap, and the second would act on whatever then lies under it: for
 // a moment after a panel opens or closes, and all the while it fades out, a press where it takes or took presses
-// reaches only what was already in front of it. Time is the frame clock.
+// reaches only the live panels in front of it, which hold taps on their own for a moment after they open. Time is the
+// frame clock.
 class TapGuard {
  public:
   static constexpr double kHold = 0.3;
@@ -32,7 +33,9 @@ class TapGuard {
   struct Hold {
     QPointer<QQuickItem> surface;
     std::vector<QRectF> areas;
-    std::vector<QPointer<QQuickItem>> in_front;  // the surfaces that showed above it
+    // Presses that land on a live surface above this height pass: one that opens above a closing panel holds taps
+    // for as long as any panel that opens, not for as long as the one beneath takes to fade.
+    double z = 0;
     double until = 0;
   };
 

@@ -138,6 +138,70 @@ TEST_P(SecondTaps, ReachNothingThatTheFirstOpenedOrUncovered) {
   }
 }
 
+// A panel that opens as another closes holds taps for as long as any panel that opens, however long the one beneath
+// takes to fade: a deliberate tap a moment after that on its control, or in its field, acts.
+TEST(DeliberateTaps, ReachAPanelThatOpensWhileTheOneBeneathFades) {
+  struct Case {
+    const char* script;   // ends with the tap that closes one panel and opens another
+    const char* control;  // on the panel that opens
+  };
+  const Case cases[] = {
+      {R"(stage rich-beginner
+          tap "ARTISTS"
+          tap "RAP"
+          tap instiateA[0]
+          tap "NEGOTIATE"
+          wait 1.2
+          tap "SUBMIT OFFER")",
+       "InfoPanelOFF"},
+      {R"(stage star-cast
+          tap "SALES"
+          tap "NEW ALBUM"
+          wait 1
+          tap "PERFORMER"
+          wait 1
+          tap "CHOOSE"
+          wait 1
+          tap "PRODUCER"
+          wait 1
+          tap "CHOOSE"
+          wait 1
+          tap "NEXT"
+          tap "NEXT"
+          wait 1
+          tap "NEXT"
+          slide GuestSlider 1500000
+          tap "NEXT"
+          tap "START PRODUCTION")",
+       "InfoCashOFF"},
+      {R"(stage first-tax
+          tap "NEXT ROUND"
+          await "GOT IT"
+          wait 2
+          tap "GOT IT"
+          await "ROUND: 11"
+          tap "NEXT ROUND"
+          await "INBOX"
+          wait 1.2
+          tap MessagePanelOFF)",
+       "GenreMessageOFF"},
+      {R"(stage saved-games
+          tap "NEW GAME"
+          wait 1.6
+          tap campaings_1)",
+       "StartMenu.PanelOFF"},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.control);
+    Player player;
+    player.play(each.script);
+    const std::pair<int, int> pixel = player.reach(each.control);
+    player.wait(frontend::TapGuard::kHold);  // and the two frames that the tap let pass
+    player.tap_at(pixel);
+    EXPECT_FALSE(player.can_tap(each.control));
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Gallery, SecondTaps, testing::ValuesIn(gallery_scripts()),
                          [](const testing::TestParamInfo<std::string>& info) {
                            std::string name = info.param;
