@@ -1,6 +1,7 @@
 #include "engine/files.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/file.h>
 #include <sys/random.h>
 #include <sys/stat.h>
@@ -61,6 +62,12 @@ void remove_drafts(const std::filesystem::path& path) {
     const std::string name = entry.path().filename().string();
     if (name.size() == prefix.size() + kDraftTagLength && name.starts_with(prefix)) ::unlink(entry.path().c_str());
   }
+}
+
+// Whether anything lies at the name, a dangling link too.
+bool taken(const std::filesystem::path& path) {
+  std::error_code error;
+  return std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found;
 }
 
 // Makes a rename durable. Some file systems refuse, and the rename stands all the same.
@@ -132,14 +139,22 @@ std::error_code replace_file(const std::filesystem::path& path, std::initializer
 }
 
 std::optional<std::filesystem::path> set_aside(const std::filesystem::path& path) {
-  std::error_code error;
+  // The rename itself refuses a name that is taken, even by a dangling link or by what another program set aside a
+  // moment ago, so that nothing kept before is ever written over.
   std::filesystem::path aside = path.string() + ".damaged";
-  for (int number = 2; std::filesystem::exists(aside, error); ++number) {
+  for (int number = 2;; ++number) {
+    if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) return aside;
+    const int refusal = errno;
+    // A file system that cannot refuse by itself has the name looked at first instead.
+    if (refusal == EINVAL && !taken(aside)) {
+      std::error_code error;
+      std::filesystem::rename(path, aside, error);
+      if (error) return std::nullopt;
+      return aside;
+    }
+    if (refusal != EEXIST && refusal != EINVAL) return std::nullopt;
     aside = path.string() + ".damaged" + std::to_string(number);
   }
-  std::filesystem::rename(path, aside, error);
-  if (error) return std::nullopt;
-  return aside;
 }
 
 WriteFault fault_of(std::error_code error) {

@@ -144,6 +144,18 @@ TEST_F(SaveFile, ALockIsTakenInTurnAndClearsWhatAKilledWriterLeft) {
             std::errc::no_such_file_or_directory);
 }
 
+TEST_F(SaveFile, SettingAsideTakesTheFirstFreeNameAndRenamesOverNothing) {
+  ASSERT_FALSE(replace_file(path, "damaged"));
+  const std::filesystem::path aside = path.string() + ".damaged";
+  std::filesystem::create_symlink(folder.path() / "nowhere", aside);  // a dangling link takes up its name too
+  std::filesystem::create_directory(path.string() + ".damaged2");
+  EXPECT_EQ(set_aside(path), path.string() + ".damaged3");
+  EXPECT_TRUE(std::filesystem::is_symlink(aside));
+  EXPECT_TRUE(std::filesystem::is_empty(path.string() + ".damaged2"));
+  EXPECT_EQ(read_file(path.string() + ".damaged3"), "damaged");
+  EXPECT_FALSE(set_aside(path)) << "nothing left to set aside";
+}
+
 TEST(Archive, KeepsSharedObjectsSharedAndRefusesHalfAGraph) {
   using Graph = std::vector<std::shared_ptr<int>>;
   const auto shared = std::make_shared<int>(7);
