@@ -42,8 +42,15 @@ std::string content_of(const std::map<std::string, int>& values) {
 }  // namespace
 
 Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {
-  const FileLock lock(file_, FileLock::Mode::kExclusive);
-  values_ = read(lock.held()).value_or(std::map<std::string, int>{});
+  std::optional<FileLock> lock;
+  const bool locked = !take(lock);
+  values_ = read(locked).value_or(std::map<std::string, int>{});
+}
+
+std::error_code Preferences::take(std::optional<FileLock>& lock) {
+  lock.emplace(file_, FileLock::Mode::kExclusive, lock_kept_ ? std::chrono::milliseconds(0) : FileLock::kPatience);
+  lock_kept_ = lock->error() == kFileInUse;
+  return lock->error();
 }
 
 std::optional<std::map<std::string, int>> Preferences::read(bool locked) {
@@ -75,14 +82,19 @@ void Preferences::stuck(Trouble::Kind kind) {
   if (!std::exchange(stuck_told_, true)) trouble_ = Trouble{.kind = kind};
 }
 
+bool Preferences::not_stored(std::error_code cause) {
+  if (!std::exchange(not_stored_told_, true)) trouble_ = Trouble{.kind = Trouble::Kind::kNotStored, .cause = cause};
+  return false;
+}
+
 int Preferences::get(const std::string& key, int fallback) const { return has(key) ? values_.at(key) : fallback; }
 
 bool Preferences::set(const std::string& key, int value) { return set({{key, value}}); }
 
 bool Preferences::set(std::initializer_list<std::pair<std::string, int>> values) {
   for (const auto& [key, value] : values) unwritten_[key] = values_[key] = value;
-  const FileLock lock(file_, FileLock::Mode::kExclusive);
-  if (!lock.held()) return false;
+  std::optional<FileLock> lock;
+  if (const std::error_code error = take(lock)) return not_stored(error);
 
   std::optional<std::map<std::string, int>> read_back = read(true);
   if (!read_back) return false;  // what is in the way is never written over
@@ -92,7 +104,9 @@ bool Preferences::set(std::initializer_list<std::pair<std::string, int>> values)
   values_ = merged;
   // Each write waits for the disk, and a save sets the same keys again and again.
   const std::string content = content_of(merged);
-  if (content != before && replace_file(file_, content)) return false;
+  if (content != before) {
+    if (const std::error_code error = replace_file(file_, content)) return not_stored(error);
+  }
   unwritten_.clear();
   return true;
 }

@@ -5,7 +5,10 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <utility>
+
+#include "engine/files.h"
 
 namespace engine {
 
@@ -16,12 +19,14 @@ class Preferences {
   // What was wrong with the file, for the game to tell the player once.
   struct Trouble {
     enum class Kind {
-      kSetAside,  // damaged, too large or unreadable: renamed to `kept`, and the lines that could be read stay
-      kInTheWay,  // damaged, and it could not be renamed, so no preference can be stored
-      kFolder,    // a folder lies where the file should be, so no preference can be stored
+      kSetAside,   // damaged, too large or unreadable: renamed to `kept`, and the lines that could be read stay
+      kInTheWay,   // damaged, and it could not be renamed, so no preference can be stored
+      kFolder,     // a folder lies where the file should be, so no preference can be stored
+      kNotStored,  // a change could not be written, for the `cause`; it holds for this run
     } kind;
     std::filesystem::path kept;
     bool lines_kept = false;  // whether any line could be read
+    std::error_code cause;
   };
 
   // Well above the few lines that the games write.
@@ -47,12 +52,17 @@ class Preferences {
   // file's place must not be written over.
   std::optional<std::map<std::string, int>> read(bool locked);
   void stuck(Trouble::Kind kind);
+  bool not_stored(std::error_code cause);
+  // Takes the file's lock, without waiting once another program was found to keep it for longer than the wait.
+  std::error_code take(std::optional<FileLock>& lock);
 
   std::filesystem::path file_;
   std::map<std::string, int> values_;
   std::map<std::string, int> unwritten_;  // changes that the file does not hold yet
   std::optional<Trouble> trouble_;
   bool stuck_told_ = false;  // what stays in the way is told once a run, not at every change
+  bool not_stored_told_ = false;
+  bool lock_kept_ = false;  // by another program, for longer than the wait
 };
 
 }  // namespace engine

@@ -2,9 +2,12 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 
 #include "engine/files.h"
@@ -116,6 +119,55 @@ TEST_F(SharedPreferences, TwoProcessesChangingAtOnceLoseNothing) {
     EXPECT_EQ(preferences.get("label" + std::to_string(change), -1), change);
     EXPECT_EQ(preferences.get("company" + std::to_string(change), -1), change);
   }
+}
+
+// What lies in the place of the lock file keeps any change from being written, which the player hears of once.
+TEST_F(SharedPreferences, AChangeThatCannotBeLockedIsToldOnceAndHoldsForTheRun) {
+  const std::filesystem::path lock = path.string() + ".lock";
+  const std::filesystem::path outside = folder.path() / "outside";
+  const auto socket_at = [](const std::filesystem::path& at) {
+    const int handle = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{.sun_family = AF_UNIX};
+    at.string().copy(address.sun_path, sizeof address.sun_path - 1);
+    ASSERT_EQ(::bind(handle, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ::close(handle);
+  };
+  const std::function<void()> blockers[] = {
+      [&] { std::filesystem::create_symlink(outside, lock); },
+      [&] { std::filesystem::create_directory(lock); },
+      [&] { socket_at(lock); },
+  };
+  for (const auto& block : blockers) {
+    std::filesystem::remove_all(lock);
+    std::ofstream(outside) << "C5=1\n";
+    block();
+    Preferences preferences(path);
+    EXPECT_FALSE(preferences.set("C4", 1));
+    const auto trouble = preferences.take_trouble();
+    ASSERT_TRUE(trouble);
+    EXPECT_EQ(trouble->kind, Kind::kNotStored);
+    EXPECT_TRUE(trouble->cause);
+    EXPECT_FALSE(preferences.set("LastGame", 1));
+    EXPECT_FALSE(preferences.take_trouble()) << "told once";
+    EXPECT_EQ(preferences.get("C4"), 1);
+    EXPECT_EQ(read_file(outside), "C5=1\n");
+    EXPECT_FALSE(std::filesystem::exists(path));
+  }
+}
+
+// Another program that stopped while holding the lock costs one wait, not one at every change.
+TEST_F(SharedPreferences, ALockKeptByAnotherProgramIsWaitedForOnce) {
+  Preferences preferences(path);
+  {
+    const FileLock kept(path, FileLock::Mode::kExclusive);
+    EXPECT_FALSE(preferences.set("C4", 1));
+    EXPECT_EQ(preferences.take_trouble()->cause, kFileInUse);
+    const auto before = std::chrono::steady_clock::now();
+    EXPECT_FALSE(preferences.set("C5", 1));
+    EXPECT_LT(std::chrono::steady_clock::now() - before, FileLock::kPatience / 10);
+  }
+  EXPECT_TRUE(preferences.set("LastGame", 1));
+  EXPECT_EQ(read_file(path), "C4=1\nC5=1\nLastGame=1\n");
 }
 
 }  // namespace

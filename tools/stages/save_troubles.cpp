@@ -52,6 +52,27 @@ const Stage kSavesInUse("saves-in-use", app::GameKind::kLabel,
                                                engine::FileLock::Mode::kExclusive);
                         });
 
+// Another program that stopped while it held the preferences' lock, so that a change cannot be stored.
+void keep_preferences_locked(engine::Preferences& preferences) {
+  static std::optional<engine::FileLock> kept;
+  kept.emplace(preferences.file(), engine::FileLock::Mode::kExclusive);
+  preferences.set("C4", 1);
+}
+
+const Stage kLabelPreferencesInUse("label-preferences-in-use", app::GameKind::kLabel,
+                                   "the start menu after a change of the preferences found their file in use",
+                                   [](app::Program& program) {
+                                     keep_preferences_locked(program.label.preferences());
+                                     program.scenes.load("Menu");
+                                   });
+
+const Stage kCompanyPreferencesInUse("company-preferences-in-use", app::GameKind::kCompany,
+                                     "the start menu after a change of the preferences found their file in use",
+                                     [](app::Program& program) {
+                                       keep_preferences_locked(program.company.preferences());
+                                       program.scenes.load("Start");
+                                     });
+
 // A full disk cannot be made here, so the message that it would give is shown as the game shows it.
 const Stage kDiskFull("label-disk-full", app::GameKind::kLabel, "what saving on a full disk says",
                       [](app::Program& program) {

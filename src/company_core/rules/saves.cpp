@@ -25,18 +25,23 @@ constexpr auto kNextStateKey = "LastGameCompanyState";
 
 int fingerprint(const GameSave& slot) { return static_cast<int>(engine::checksum(slot.state) & 0x7fff'ffff); }
 
-std::string save_failure(std::error_code error) {
+// What follows a failure, as ": brak miejsca na dysku."; `in_use` says what another program holding the lock does.
+std::string cause_of(std::error_code error, std::string_view in_use) {
   switch (engine::fault_of(error)) {
     case engine::WriteFault::kDiskFull:
-      return std::string(kSaveFailed) + ": brak miejsca na dysku.";
+      return ": brak miejsca na dysku.";
     case engine::WriteFault::kFolderNotWritable:
-      return std::string(kSaveFailed) + ": nie można zapisywać w folderze danych.";
+      return ": nie można zapisywać w folderze danych.";
     case engine::WriteFault::kInUse:
-      return std::string(kSaveFailed) + ": plik zapisanych gier jest właśnie używany przez drugą kopię gry.";
+      return ": " + std::string(in_use) + ".";
     case engine::WriteFault::kOther:
       break;
   }
-  return std::string(kSaveFailed) + ".";
+  return ".";
+}
+
+std::string save_failure(std::error_code error) {
+  return kSaveFailed + cause_of(error, "plik zapisanych gier jest właśnie używany przez drugą kopię gry");
 }
 
 // The size of a slot's state is a good guess at the next one's, since a game grows slowly.
@@ -190,6 +195,9 @@ std::string preferences_trouble(const engine::Preferences::Trouble& trouble) {
       return "Plik ustawień jest uszkodzony i nie udało się go przenieść, więc nie można zapisywać ustawień.";
     case Kind::kFolder:
       return "W miejscu pliku ustawień jest folder, więc nie można zapisywać ustawień.";
+    case Kind::kNotStored:
+      return "Nie udało się zapisać ustawień" +
+             cause_of(trouble.cause, "inny program zbyt długo używa pliku ustawień") + " Obowiązują do zamknięcia gry.";
   }
   return {};
 }

@@ -32,23 +32,26 @@ std::optional<std::array<GameSave2, kManualSlots + 1>> upgraded(std::string_view
   return slots;
 }
 
+// `in_use` says what another program holding the file's lock is doing.
+std::string cause_of(std::error_code error, std::string_view in_use) {
+  switch (engine::fault_of(error)) {
+    case engine::WriteFault::kDiskFull:
+      return "the disk is full";
+    case engine::WriteFault::kFolderNotWritable:
+      return "the data folder cannot be written to";
+    case engine::WriteFault::kInUse:
+      return std::string(in_use);
+    case engine::WriteFault::kOther:
+      break;
+  }
+  return error.message();
+}
+
 }  // namespace
 
 std::string save_failure(std::error_code error, bool had_saves) {
-  const auto cause = [error]() -> std::string {
-    switch (engine::fault_of(error)) {
-      case engine::WriteFault::kDiskFull:
-        return "the disk is full";
-      case engine::WriteFault::kFolderNotWritable:
-        return "the data folder cannot be written to";
-      case engine::WriteFault::kInUse:
-        return "another copy of the game is saving to the same file";
-      case engine::WriteFault::kOther:
-        break;
-    }
-    return error.message();
-  };
-  return "Saving failed: " + cause() + "." + (had_saves ? " Your earlier saves are unchanged." : "");
+  return "Saving failed: " + cause_of(error, "another copy of the game is saving to the same file") + "." +
+         (had_saves ? " Your earlier saves are unchanged." : "");
 }
 
 std::string preferences_trouble(const engine::Preferences::Trouble& trouble) {
@@ -65,6 +68,10 @@ std::string preferences_trouble(const engine::Preferences::Trouble& trouble) {
       return "The preferences file is damaged and could not be moved aside, so no preference can be stored.";
     case Kind::kFolder:
       return "There is a folder where the preferences file should be, so no preference can be stored.";
+    case Kind::kNotStored:
+      return "The preferences could not be stored: " +
+             cause_of(trouble.cause, "another program has kept the preferences file in use for too long") +
+             ". They hold until the game is closed.";
   }
   return {};
 }
