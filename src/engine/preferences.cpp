@@ -15,8 +15,11 @@ struct Parsed {
   bool damaged = false;
 };
 
-// Blanks around the key and the value, and the carriage returns of another system's line ends, are allowed.
+// Blanks around the key and the value, the carriage returns of another system's line ends, and the byte order mark
+// that some editors put first, are allowed.
 Parsed parse(std::string_view content) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (content.starts_with(kByteOrderMark)) content.remove_prefix(kByteOrderMark.size());
   Parsed parsed;
   for (const std::string& line : split(content, '\n')) {
     const std::string_view text = trimmed(line);

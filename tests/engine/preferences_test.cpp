@@ -34,6 +34,7 @@ TEST_F(SharedPreferences, ReadsOtherLineEndsAndKeepsWhatADamagedFileStillSays) {
   };
   const Case cases[] = {
       {"C4=1\r\nLastGame = 2\r\n", {{"C4", 1}, {"LastGame", 2}}, false},
+      {"\uFEFFC4=1\r\nLastGame=1\r\n", {{"C4", 1}, {"LastGame", 1}}, false},  // as a Windows editor saves it
       {"\n  ID\t=  -1  \n\n", {{"ID", -1}}, false},
       {"C4=1\nLastGame=1", {{"C4", 1}, {"LastGame", 1}}, false},
       {"C4=1\nnonsense\nLastGame=x\n", {{"C4", 1}}, true},
