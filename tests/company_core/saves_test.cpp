@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+#include <optional>
+#include <tuple>
+
 #include "company_core/rules/research.h"
 #include "engine/files.h"
 #include "support/company_fixture.h"
@@ -76,6 +80,22 @@ TEST_F(CompanySaves, SlotsFillInOrderBeforeTheChosenOneIsOverwritten) {
   game.preferences().set("LastGame", 1);  // the label game's key
   EXPECT_THAT(saved_rounds(), ElementsAre(1, 4, 3));
   EXPECT_EQ(SaveLoad(game).last_slot(), 1);
+}
+
+// The keys are in a file that a player may edit, and a value at either end of the range names no slot.
+TEST_F(CompanySaves, ALastGameKeyOfAnyValueNamesAHeldSlotOrNone) {
+  ASSERT_TRUE(SaveLoad(game).Save(0));
+  const std::tuple<int, int, std::optional<int>> cases[] = {
+      {100, 0, 0},
+      {101, 0, std::nullopt},
+      {99, 0, std::nullopt},
+      {std::numeric_limits<int>::min(), std::numeric_limits<int>::min(), std::nullopt},
+      {std::numeric_limits<int>::max(), std::numeric_limits<int>::max(), std::nullopt},
+  };
+  for (const auto& [last, next, named] : cases) {
+    game.preferences().set({{"LastGameCompany", last}, {"LastGameCompanyNext", next}});
+    EXPECT_EQ(SaveLoad(game).last_slot(), named) << last << ' ' << next;
+  }
 }
 
 TEST_F(CompanySaves, ADamagedFileIsKeptAsideAndReported) {

@@ -23,6 +23,9 @@ constexpr auto kSavedOverDamaged =
 constexpr auto kNextGameKey = "LastGameCompanyNext";
 constexpr auto kNextStateKey = "LastGameCompanyState";
 
+// The slot that a key names as 100 + the slot. Whatever else it holds, however large or small, names none.
+int slot_named(int value) { return value < kLastGameBase ? -1 : value - kLastGameBase; }
+
 int fingerprint(const GameSave& slot) { return static_cast<int>(engine::checksum(slot.state) & 0x7fff'ffff); }
 
 // What follows a failure, as ": brak miejsca na dysku."; `in_use` says what another program holding the lock does.
@@ -91,11 +94,11 @@ std::filesystem::path SaveLoad::path() const { return game_.services().data_fold
 
 std::optional<int> SaveLoad::last_slot() const {
   const engine::Preferences& preferences = game_.preferences();
-  const int next = preferences.get(kNextGameKey) - kLastGameBase;
+  const int next = slot_named(preferences.get(kNextGameKey));
   if (holds(next) && fingerprint(slots_[static_cast<std::size_t>(next)]) == preferences.get(kNextStateKey, -1)) {
     return next;
   }
-  const int stored = preferences.get(kLastGameKey) - kLastGameBase;
+  const int stored = slot_named(preferences.get(kLastGameKey));
   if (!holds(stored)) return std::nullopt;
   return stored;
 }
