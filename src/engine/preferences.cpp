@@ -77,7 +77,9 @@ std::optional<std::map<std::string, int>> Preferences::read(bool locked) {
     return std::nullopt;
   }
   trouble_ = Trouble{.kind = Trouble::Kind::kSetAside, .kept = *kept, .lines_kept = !parsed.values.empty()};
-  if (!parsed.values.empty()) static_cast<void>(replace_file(file_, content_of(parsed.values)));
+  // What could not be written back yet goes with the next change, as the player was told that it still holds.
+  if (!parsed.values.empty() && replace_file(file_, content_of(parsed.values)))
+    unwritten_.insert(parsed.values.begin(), parsed.values.end());
   return std::move(parsed.values);
 }
 

@@ -186,5 +186,17 @@ TEST_F(SaveFile, APreferenceThatFailedToBeWrittenIsWrittenWithTheNextChange) {
   EXPECT_EQ(read_file(path), "C4=1\nLastGame=1\n");
 }
 
+TEST_F(SaveFile, WhatADamagedPreferencesFileStillSaidOutlivesAFullDisk) {
+  ASSERT_FALSE(replace_file(path, "C4=1\nnonsense\n"));
+  std::optional<Preferences> preferences;
+  {
+    const FileSizeLimit full(4);
+    preferences.emplace(path);
+  }
+  EXPECT_TRUE(preferences->take_trouble()->lines_kept);
+  EXPECT_TRUE(preferences->set("LastGame", 1));
+  EXPECT_EQ(read_file(path), "C4=1\nLastGame=1\n");
+}
+
 }  // namespace
 }  // namespace engine
