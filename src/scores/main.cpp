@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstring>
 #include <iostream>
+#include <limits>
 #include <thread>
 #include <unordered_map>
 
@@ -204,11 +205,17 @@ class Server {
       *request = new std::string;
       return MHD_YES;
     }
-    if (!form) return send(connection, service.answer(method, path, {}));
     if (*upload_size != 0) {
-      body->append(upload, std::exchange(*upload_size, 0));  // no longer than the length checked above
+      // Only a form's body is kept. The library reads as much as the length it understood, which may be more than
+      // the one checked above.
+      if (form && body->size() + *upload_size > scores::kLargestBody) {
+        return send(connection, {413, "The form is too large."});
+      }
+      if (form) body->append(upload, *upload_size);
+      *upload_size = 0;
       return MHD_YES;
     }
+    if (!form) return send(connection, service.answer(method, path, {}));
     return send(connection, service.answer(method, path, scores::parse_form(*body)));
   } catch (const std::exception&) {
     return send(connection, {500, "The server failed."});
@@ -220,9 +227,14 @@ class Server {
     if (type != nullptr && std::string_view(type).starts_with("multipart/")) {
       return scores::Answer{400, "The form must be url-encoded."};
     }
+    // A chunked body is read by its chunks, whatever length the form also gives.
     const char* length = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_CONTENT_LENGTH);
-    if (length == nullptr) return scores::Answer{411, "The form must give its length."};
-    if (engine::parse_integer(length).value_or(0) > static_cast<std::int64_t>(scores::kLargestBody)) {
+    if (length == nullptr ||
+        MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_TRANSFER_ENCODING) != nullptr) {
+      return scores::Answer{411, "The form must give its length."};
+    }
+    if (engine::parse_integer(length).value_or(std::numeric_limits<std::int64_t>::max()) >
+        static_cast<std::int64_t>(scores::kLargestBody)) {
       return scores::Answer{413, "The form is too large."};
     }
     return std::nullopt;

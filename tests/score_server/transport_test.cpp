@@ -57,13 +57,50 @@ TEST_F(ScoreTransport, StoresNoFormThatDoesNotGiveItsLength) {
   const std::string head = "POST " + kUploadPath + " HTTP/1.1\r\nHost: 127.0.0.1\r\n";
   const std::string chunked =
       fmt::format("{}Transfer-Encoding: chunked\r\n\r\n{:x}\r\n{}\r\n0\r\n\r\n", head, body.size(), body);
-  for (const std::string& request : {head + "\r\n" + body, chunked}) {
+  const std::string chunked_with_length =
+      fmt::format("{}Content-Length: {}\r\n{}", head, body.size(), chunked.substr(head.size()));
+  for (const std::string& request : {head + "\r\n" + body, chunked, chunked_with_length}) {
     Connection connection(server.port());
     connection.send(request);
     EXPECT_EQ(connection.answer().status, 411) << request;
   }
   EXPECT_EQ(read_page().status, 200);
   EXPECT_EQ(read_page().text, "");
+}
+
+// The library reads a body by its chunks or by a length past what the server itself reads; neither may grow it.
+TEST_F(ScoreTransport, ReadsNoBodyPastItsBoundWhateverItsLengthSays) {
+  constexpr std::size_t kPiece = 64 * 1024;
+  const std::string head = "POST " + kUploadPath + " HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+  const std::string chunk = fmt::format("{:x}\r\n{}\r\n", kPiece, std::string(kPiece, 'a'));
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {head + "Content-Length: 10\r\nTransfer-Encoding: chunked\r\n\r\n", chunk},
+      {head + "Content-Length: 18446744073709551615\r\n\r\n", std::string(kPiece, 'a')},
+  };
+  for (const auto& [opening, more] : cases) {
+    Connection connection(server.port());
+    connection.send(opening);
+    for (int sent = 0; sent < 1'000 && connection.send(more); ++sent) {
+    }
+    EXPECT_LT(server.resident_mb(), 64) << opening;
+    EXPECT_TRUE(connection.closed_within(1000ms)) << opening;
+  }
+  EXPECT_EQ(read_page().text, "");
+}
+
+// Only a form's body is read; other requests are answered from their headers, a body or none.
+TEST_F(ScoreTransport, AnswersOtherMethodsWhateverBodyTheyCarry) {
+  const auto with_body = [](const std::string& method, const std::string& path) {
+    return fmt::format("{} {} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 20000\r\n\r\n{}", method, path,
+                       std::string(20'000, 'a'));
+  };
+  const std::vector<std::pair<std::string, int>> cases{
+      {with_body("GET", kPage), 200}, {with_body("PUT", kUploadPath), 404}, {with_body("DELETE", kPage), 404}};
+  for (const auto& [request, status] : cases) {
+    Connection connection(server.port());
+    connection.send(request);
+    EXPECT_EQ(connection.answer().status, status) << request.substr(0, 40);
+  }
 }
 
 TEST_F(ScoreTransport, ASecondServerOnTheSamePortSaysSoAndEnds) {
