@@ -1,7 +1,14 @@
+#include <arpa/inet.h>
+#include <fmt/core.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QProcess>
+
+#include <fstream>
+#include <thread>
 
 #include "common/score_protocol.h"
 #include "driver/player.h"
@@ -89,6 +96,83 @@ TEST(HighScores, WorkWithTheServerEvenAfterItWasKilledAndSayWhenItIsGone) {
     player.tap('"' + std::string(tab) + '"');
     player.expect("Connection error");
     player.absent("NEW BAD LABEL");
+  }
+}
+
+// A server on loopback that answers every connection with `head` and then `more`, again and again, until the
+// client stops reading or `most` copies are sent.
+class EndlessServer {
+ public:
+  EndlessServer(std::string head, std::string more, int most)
+      : listening_(::socket(AF_INET, SOCK_STREAM, 0)), head_(std::move(head)), more_(std::move(more)), most_(most) {
+    sockaddr_in address{.sin_family = AF_INET};
+    ::inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    socklen_t size = sizeof address;
+    EXPECT_EQ(::bind(listening_, reinterpret_cast<sockaddr*>(&address), size), 0);
+    EXPECT_EQ(::listen(listening_, 8), 0);
+    ::getsockname(listening_, reinterpret_cast<sockaddr*>(&address), &size);
+    port = ntohs(address.sin_port);
+    thread_ = std::jthread([this](const std::stop_token& stop) { serve(stop); });
+  }
+  ~EndlessServer() {
+    thread_.request_stop();
+    ::shutdown(listening_, SHUT_RDWR);
+    thread_.join();
+    ::close(listening_);
+  }
+  EndlessServer(const EndlessServer&) = delete;
+  EndlessServer& operator=(const EndlessServer&) = delete;
+
+  int port = 0;
+
+ private:
+  void serve(const std::stop_token& stop) {
+    while (!stop.stop_requested()) {
+      const int client = ::accept(listening_, nullptr, nullptr);
+      if (client < 0) return;
+      const timeval patience{.tv_sec = 2, .tv_usec = 0};
+      ::setsockopt(client, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+      bool open = ::send(client, head_.data(), head_.size(), MSG_NOSIGNAL) > 0;
+      for (int sent = 0; open && sent < most_ && !stop.stop_requested(); ++sent) {
+        open = ::send(client, more_.data(), more_.size(), MSG_NOSIGNAL) > 0;
+      }
+      ::close(client);
+    }
+  }
+
+  int listening_;
+  std::string head_;
+  std::string more_;
+  int most_;
+  std::jthread thread_;
+};
+
+double resident_mb() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
+  }
+  return 0;
+}
+
+// A hostile server can neither make the game hold more than a page nor put anything but an error on it.
+TEST(HighScores, ReadNoMoreOfAReplyThanAPageCanHold) {
+  const std::string entry = "1.  Flood\n" + std::string(64 * 1024, 'x') + "\n\n";
+  const std::vector<std::string> heads{"HTTP/1.1 200 OK\r\nContent-Length: 4000000000\r\n\r\n",
+                                       "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n",
+                                       "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n"};
+  for (const std::string& head : heads) {
+    const bool chunked = head.find("chunked") != std::string::npos;
+    const EndlessServer server(head, chunked ? fmt::format("{:x}\r\n{}\r\n", entry.size(), entry) : entry, 4'000);
+    const fakes::TemporaryFolder folder;
+    EXPECT_FALSE(engine::replace_file(folder.path() / "settings.txt",
+                                      fmt::format("score_server = http://127.0.0.1:{}", server.port)));
+    driver::Player player({.data_folder = folder.path()});
+    const double before = resident_mb();
+    player.tap("\"HIGH SCORES\"");
+    player.expect("Connection error");
+    player.absent("Flood");
+    EXPECT_LT(resident_mb() - before, 100) << head;
   }
 }
 

@@ -11,6 +11,9 @@ namespace frontend {
 namespace {
 
 constexpr std::chrono::seconds kPatience{10};
+// Far more than a page of ten entries; a server that sends more is not read to its end.
+constexpr qint64 kLargestReply = 1024 * 1024;
+constexpr const char* kTooLarge = "too_large";
 
 QByteArray url_encoded(const engine::HttpRequest::Fields& fields) {
   QByteArrayList pairs;
@@ -22,6 +25,7 @@ QByteArray url_encoded(const engine::HttpRequest::Fields& fields) {
 }
 
 engine::HttpReply outcome(QNetworkReply& reply) {
+  if (reply.property(kTooLarge).toBool()) return {.error = "The reply is too large."};
   if (reply.error() != QNetworkReply::NoError) return {.error = reply.errorString().toStdString()};
   const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
   if (status / 100 != 2) return {.error = "HTTP status " + std::to_string(status)};
@@ -41,6 +45,16 @@ class NetworkHttp final : public engine::Http {
 
     QNetworkReply* reply = request.form ? network_.post(outgoing, url_encoded(*request.form)) : network_.get(outgoing);
     QTimer::singleShot(kPatience, reply, &QNetworkReply::abort);
+    reply->setReadBufferSize(2 * kLargestReply);  // so that the network's own thread stops reading as well
+    const auto refuse_if_too_large = [reply] {
+      if (reply->bytesAvailable() <= kLargestReply &&
+          reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() <= kLargestReply)
+        return;
+      reply->setProperty(kTooLarge, true);
+      reply->abort();
+    };
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, refuse_if_too_large);
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, refuse_if_too_large);
     QObject::connect(reply, &QNetworkReply::finished, &network_, [reply, done = std::move(done)] {
       reply->deleteLater();
       done(outcome(*reply));
