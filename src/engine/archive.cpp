@@ -15,6 +15,7 @@ CheckedInput::CheckedInput(std::string_view bytes)
 
 void CheckedInput::read(void* data, std::size_t size, std::size_t width) {
   if (size > left()) throw BrokenGraph("cut short");
+  if (size == 0) return;  // an empty list has no storage to copy into
   auto* bytes = static_cast<unsigned char*>(data);
   std::memcpy(bytes, bytes_.data() + read_, size);
   read_ += size;

@@ -95,7 +95,8 @@ bool SaveLoad2::Load() {
   if (content.status == engine::SaveStatus::kMissing) return true;
   if (content.status == engine::SaveStatus::kOk) {
     const bool old = content.version == kWithoutSecrets;
-    if (auto slots = old ? upgraded(content.payload()) : engine::decode<decltype(savedGames)>(content.payload())) {
+    auto slots = old ? upgraded(content.payload()) : engine::decode<decltype(savedGames)>(content.payload());
+    if (slots && std::ranges::all_of(*slots, [](const GameSave2& slot) { return !slot.used() || slot.sound(); })) {
       savedGames = std::move(*slots);
       had_saves_ = any_used();
       // Written at once, so that the new secrets stay the games' own. Should that fail, the file stays as it was.
