@@ -105,10 +105,8 @@ class CheckedInput final : public cereal::InputArchive<CheckedInput, cereal::All
 };
 
 template <class Number>
-  requires std::is_arithmetic_v<Number>
-void CEREAL_LOAD_FUNCTION_NAME(CheckedInput& input, Number& number) {
-  input.read_number(number);
-}
+requires std::is_arithmetic_v<Number>
+void CEREAL_LOAD_FUNCTION_NAME(CheckedInput& input, Number& number) { input.read_number(number); }
 
 template <class T>
 void CEREAL_SERIALIZE_FUNCTION_NAME(CheckedInput& input, cereal::NameValuePair<T>& pair) {

@@ -72,9 +72,10 @@ std::error_code write_save_file(const std::filesystem::path& path, SaveFormat fo
 }
 
 SaveContent read_save_file(const std::filesystem::path& path, SaveFormat format) {
+  std::error_code error;
+  if (std::filesystem::file_size(path, error) > format.largest_file && !error) return {.status = SaveStatus::kDamaged};
   std::optional<std::string> bytes = read_file(path);
   if (!bytes) {
-    std::error_code error;
     const bool missing = std::filesystem::status(path, error).type() == std::filesystem::file_type::not_found;
     return {.status = missing ? SaveStatus::kMissing : SaveStatus::kUnreadable};
   }

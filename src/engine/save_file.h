@@ -12,6 +12,8 @@ namespace engine {
 struct SaveFormat {
   std::string_view magic;  // eight bytes
   std::uint32_t version;
+  // A file larger than this is damaged, and is not read: it would only take all memory.
+  std::uintmax_t largest_file = std::uintmax_t{64} << 20;
 };
 
 enum class SaveStatus { kOk, kMissing, kUnreadable, kEmpty, kForeign, kCutShort, kDamaged, kNewer };

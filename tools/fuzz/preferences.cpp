@@ -1,9 +1,10 @@
 // The preferences file, read as a game reads it at its start, then changed once.
+#include "engine/preferences.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 
-#include "engine/preferences.h"
 #include "fakes/fake_platform.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -1,0 +1,64 @@
+#include <gmock/gmock.h>
+
+#include <cstdint>
+
+#include "company_core/rules/saves.h"
+#include "engine/files.h"
+#include "engine/save_file.h"
+#include "support/company_fixture.h"
+
+namespace company {
+namespace {
+
+using ::testing::HasSubstr;
+
+constexpr engine::SaveFormat kFormat{.magic = "TCGAMES\n", .version = 1};
+constexpr std::size_t kHeader = 28;
+
+class RefusedSaves : public support::CompanyFixture {
+ protected:
+  const std::filesystem::path path = SaveLoad(game).path();
+};
+
+TEST_F(RefusedSaves, ALengthOf2To33IsRefusedInTheSlotsAndInTheGameThatOneKeeps) {
+  state.my_company().name = "Marker Games";
+  ASSERT_TRUE(SaveLoad(game).Save(0));
+  const std::string sound = engine::read_file(path).value().substr(kHeader);
+  const std::size_t in_slot = sound.find("Marker Games");
+  const std::size_t in_state = sound.find("Marker Games", in_slot + 1);
+  ASSERT_NE(in_state, std::string::npos);
+  const auto with_length = [&sound](std::size_t at) {
+    std::string payload = sound;
+    for (std::size_t index = 0; index < 8; ++index) payload.at(at - 8 + index) = index == 4 ? '\2' : '\0';
+    return payload;
+  };
+  state.my_company().name = "Running";
+
+  ASSERT_FALSE(engine::write_save_file(path, kFormat, with_length(in_state)));
+  SaveLoad kept(game);
+  EXPECT_EQ(kept.savedGames().size(), 1U);
+  EXPECT_FALSE(kept.restore(0));
+  EXPECT_EQ(kept.problem(), "Nie udało się wczytać gry");
+  EXPECT_EQ(state.my_company().name, "Running");
+
+  ASSERT_FALSE(engine::write_save_file(path, kFormat, with_length(in_slot)));
+  const std::string file = engine::read_file(path).value();
+  SaveLoad refused(game);
+  EXPECT_TRUE(refused.savedGames().empty());
+  EXPECT_THAT(refused.problem(), HasSubstr("korvath_zdq11.gd.damaged"));
+  EXPECT_EQ(engine::read_file(path.string() + ".damaged"), file);
+}
+
+TEST_F(RefusedSaves, AFileOfATerabyteIsNotReadAndTheGameSavesAnew) {
+  ASSERT_TRUE(SaveLoad(game).Save(0));
+  std::filesystem::resize_file(path, std::uintmax_t{1} << 40);  // sparse: it takes no room on the disk
+
+  SaveLoad saves(game);
+  EXPECT_TRUE(saves.savedGames().empty());
+  EXPECT_THAT(saves.problem(), HasSubstr("korvath_zdq11.gd.damaged"));
+  EXPECT_EQ(std::filesystem::file_size(path.string() + ".damaged"), std::uintmax_t{1} << 40);
+  EXPECT_TRUE(saves.Save(0));
+}
+
+}  // namespace
+}  // namespace company

@@ -1,0 +1,105 @@
+#include <gmock/gmock.h>
+
+#include <cstdint>
+#include <functional>
+
+#include "engine/files.h"
+#include "engine/save_file.h"
+#include "label_core/rules/saves.h"
+#include "support/label_fixture.h"
+
+namespace label {
+namespace {
+
+using ::testing::AllOf;
+using ::testing::HasSubstr;
+
+constexpr engine::SaveFormat kFormat{.magic = "TCLABEL\n", .version = 1};
+constexpr std::size_t kHeader = 28;
+
+class RefusedSaves : public support::LabelFixture {
+ protected:
+  // Saves a game whose last two chart entries name the same album, the second one under `kMarker`, and gives the
+  // payload and where that name starts in it. That entry then holds 24 bytes of counts, whether it is the label's own,
+  // the album's number and the video's, which is 0.
+  std::pair<std::string, std::size_t> saved_with_marker() {
+    const PlytaPtr album = add_album();
+    for (const char* name : {"First: entry", kMarker}) game.month.BoxOffice.emplace_back(name, 1).plyta = album;
+    EXPECT_TRUE(save(game, 0));
+    std::string payload = engine::read_file(path).value().substr(kHeader);
+    const std::size_t at = payload.find(kMarker);
+    EXPECT_EQ(payload.find(kMarker, at + 1), std::string::npos);
+    return {std::move(payload), at};
+  }
+
+  void expect_refused_and_kept(const std::string& what, const std::string& payload) {
+    SCOPED_TRACE(what);
+    std::filesystem::remove_all(platform.folder.path());
+    std::filesystem::create_directories(platform.folder.path());
+    ASSERT_FALSE(engine::write_save_file(path, kFormat, payload));
+    const std::string file = engine::read_file(path).value();
+    const int month = state.tura = 77;
+
+    EXPECT_FALSE(WCZYTAJ(game, 0));
+    EXPECT_EQ(state.tura, month);
+    EXPECT_THAT(game.requests.InfoPanel.text, AllOf(HasSubstr("is damaged"), HasSubstr("aatest23.gd.damaged")));
+    EXPECT_EQ(engine::read_file(path.string() + ".damaged"), file);
+    EXPECT_TRUE(save(game, 1)) << "the next save starts a new file";
+  }
+
+  static constexpr const char* kMarker = "Second: entry";
+  const std::filesystem::path path = SaveLoad2(game).path();
+};
+
+template <class Number>
+void put(std::string& bytes, std::size_t at, Number number) {
+  for (std::size_t index = 0; index < sizeof number; ++index)
+    bytes.at(at + index) = static_cast<char>(number >> 8 * index);
+}
+
+TEST_F(RefusedSaves, AFileThatNoGameWroteIsRefusedWholeAndKeptAside) {
+  const auto [sound, at] = saved_with_marker();
+  const std::size_t own = at + std::string_view(kMarker).size() + 24;
+  const std::size_t album = own + 1;
+  const std::size_t video = album + 4;
+  ASSERT_EQ(sound.substr(video, 4), std::string(4, '\0'));
+  ASSERT_EQ(sound.at(own), '\0');
+  ASSERT_EQ(sound.at(album + 3) & 0x80, 0) << "the album has come before";
+
+  const std::pair<const char*, std::function<void(std::string&)>> cases[] = {
+      {"an album where a video belongs", [&](std::string& bytes) { bytes.replace(video, 4, bytes.substr(album, 4)); }},
+      {"a boolean of 5", [&](std::string& bytes) { bytes.at(own) = 5; }},
+      {"a length of 2^33", [&](std::string& bytes) { put(bytes, at - 8, std::uint64_t{1} << 33); }},
+  };
+  for (const auto& [what, mutate] : cases) {
+    std::string payload = sound;
+    mutate(payload);
+    expect_refused_and_kept(what, payload);
+  }
+}
+
+TEST_F(RefusedSaves, AGameWithoutItsPlaceholdersIsRefused) {
+  for (const auto& forget : std::initializer_list<std::function<void()>>{
+           [&] { state.studio_2 = nullptr; },
+           [&] { state.VideoProduction = nullptr; },
+           [&] { state.PLYTY_MOJE_WYDANE.set(add_album()->id, nullptr); },
+       }) {
+    start_new_game(game);
+    forget();
+    ASSERT_TRUE(save(game, 0));
+    expect_refused_and_kept("a missing record", engine::read_file(path).value().substr(kHeader));
+  }
+}
+
+TEST_F(RefusedSaves, AFileOfATerabyteIsNotReadAndTheGameStarts) {
+  ASSERT_TRUE(save(game, 2));
+  std::filesystem::resize_file(path, std::uintmax_t{1} << 40);  // sparse: it takes no room on the disk
+
+  EXPECT_FALSE(prepare_saves(game));
+  EXPECT_THAT(game.requests.InfoPanel.text, HasSubstr("aatest23.gd.damaged"));
+  EXPECT_EQ(std::filesystem::file_size(path.string() + ".damaged"), std::uintmax_t{1} << 40);
+  EXPECT_TRUE(save(game, 0));
+}
+
+}  // namespace
+}  // namespace label
