@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include <cstdint>
+#include <functional>
 
+#include "company_core/rules/new_game.h"
 #include "company_core/rules/saves.h"
 #include "engine/files.h"
 #include "engine/save_file.h"
@@ -47,6 +49,23 @@ TEST_F(RefusedSaves, ALengthOf2To33IsRefusedInTheSlotsAndInTheGameThatOneKeeps) 
   EXPECT_TRUE(refused.savedGames().empty());
   EXPECT_THAT(refused.problem(), HasSubstr("korvath_zdq11.gd.damaged"));
   EXPECT_EQ(engine::read_file(path.string() + ".damaged"), file);
+}
+
+TEST_F(RefusedSaves, AGameWithANullInATableIsRefused) {
+  for (const auto& forget : std::initializer_list<std::function<void()>>{
+           [&] { state.my_employers.set(-7, nullptr); },
+           [&] { state.my_company().Year.set(-7, nullptr); },
+           [&] { state.message.set(-7, nullptr); },
+       }) {
+    start_free_game(game, {.company_name = "Alfa"});
+    forget();
+    SaveLoad saves(game);
+    ASSERT_TRUE(saves.Save(0));
+    state.my_company().name = "Running";
+    EXPECT_FALSE(saves.restore(0));
+    EXPECT_EQ(saves.problem(), "Nie udało się wczytać gry");
+    EXPECT_EQ(state.my_company().name, "Running");
+  }
 }
 
 TEST_F(RefusedSaves, AFileOfATerabyteIsNotReadAndTheGameSavesAnew) {

@@ -78,11 +78,13 @@ TEST_F(RefusedSaves, AFileThatNoGameWroteIsRefusedWholeAndKeptAside) {
   }
 }
 
-TEST_F(RefusedSaves, AGameWithoutItsPlaceholdersIsRefused) {
+TEST_F(RefusedSaves, AGameWithANullWhereNoGameWritesOneIsRefused) {
   for (const auto& forget : std::initializer_list<std::function<void()>>{
            [&] { state.studio_2 = nullptr; },
            [&] { state.VideoProduction = nullptr; },
            [&] { state.PLYTY_MOJE_WYDANE.set(add_album()->id, nullptr); },
+           [&] { add_album()->tracklist.push_back(nullptr); },
+           [&] { state.StreamList.push_back(nullptr); },
        }) {
     start_new_game(game);
     forget();

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <algorithm>
-#include <array>
 #include <vector>
 
 #include "label_core/records/game_state.h"
@@ -26,16 +24,6 @@ struct GameSave2 {
   bool HoldsSecret = true;  // not written: files of version 1 had no secret
 
   [[nodiscard]] bool used() const { return state.tura != kEmpty; }
-  // Whether the pointers that the game never finds null are set: a file that a game wrote always has them.
-  [[nodiscard]] bool sound() const {
-    const auto set = [](const auto& pointer) { return pointer != nullptr; };
-    const auto all_set = [&set](const auto& dictionary) { return std::ranges::all_of(dictionary.values(), set); };
-    return std::ranges::all_of(std::array{state.plyta, state.PlytaAward, p}, set) && set(state.VideoProduction) &&
-           std::ranges::all_of(std::array{state.studio_1, state.studio_2, state.studio_3}, set) &&
-           all_set(state.ARTIST) && all_set(state.ARTIST_RAP) && all_set(state.PRODUCENT_RAP) &&
-           all_set(state.PLYTY_MOJE_WYDANE) && all_set(state.PLYTY_TEMP) && all_set(state.Realizatorzy) &&
-           all_set(state.Miksery) && all_set(state.Monitory) && all_set(state.Mikrofony);
-  }
 
   template <class A>
   void serialize(A& a) {

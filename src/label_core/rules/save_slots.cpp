@@ -1,6 +1,7 @@
 #include "label_core/rules/save_slots.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "engine/archive.h"
@@ -45,6 +46,26 @@ std::string cause_of(std::error_code error, std::string_view in_use) {
       break;
   }
   return error.message();
+}
+
+// A game never writes a null where it keeps a placeholder, nor into its lists, and the rules reach those records
+// without a check: a file that holds one was made by hand.
+bool whole(const GameSave2& slot) {
+  const QV_GameManager& state = slot.state;
+  const auto set = [](const auto& pointer) { return pointer != nullptr; };
+  const auto all_set = [&set](const auto& pointers) { return std::ranges::all_of(pointers, set); };
+  const auto all_whole = [&](const auto& albums) {
+    return std::ranges::all_of(albums, [&](const PlytaPtr& album) {
+      return set(album) && all_set(album->tracklist) && all_set(album->singles);
+    });
+  };
+  return !slot.used() ||
+         (all_whole(std::array{state.plyta, state.PlytaAward, slot.p}) && all_whole(state.PLYTY_MOJE_WYDANE.values()) &&
+          all_whole(state.PLYTY_TEMP.values()) && set(state.VideoProduction) &&
+          all_set(std::array{state.studio_1, state.studio_2, state.studio_3}) && all_set(state.ARTIST.values()) &&
+          all_set(state.ARTIST_RAP.values()) && all_set(state.PRODUCENT_RAP.values()) &&
+          all_set(state.Realizatorzy.values()) && all_set(state.Miksery.values()) && all_set(state.Monitory.values()) &&
+          all_set(state.Mikrofony.values()) && all_set(state.StreamList) && all_set(state.wytwornia.Video));
 }
 
 }  // namespace
@@ -96,7 +117,7 @@ bool SaveLoad2::Load() {
   if (content.status == engine::SaveStatus::kOk) {
     const bool old = content.version == kWithoutSecrets;
     auto slots = old ? upgraded(content.payload()) : engine::decode<decltype(savedGames)>(content.payload());
-    if (slots && std::ranges::all_of(*slots, [](const GameSave2& slot) { return !slot.used() || slot.sound(); })) {
+    if (slots && std::ranges::all_of(*slots, whole)) {
       savedGames = std::move(*slots);
       had_saves_ = any_used();
       // Written at once, so that the new secrets stay the games' own. Should that fail, the file stays as it was.
