@@ -14,7 +14,7 @@ namespace {
 using ::testing::AllOf;
 using ::testing::HasSubstr;
 
-constexpr engine::SaveFormat kFormat{.magic = "TCLABEL\n", .version = 1};
+constexpr engine::SaveFormat kFormat{.magic = "TCLABEL\n", .version = 2};
 constexpr std::size_t kHeader = 28;
 
 class RefusedSaves : public support::LabelFixture {
