@@ -4,6 +4,7 @@
 #include <ext/pb_ds/tree_policy.hpp>
 #include <sqlite3.h>
 
+#include <exception>
 #include <map>
 #include <utility>
 
@@ -72,6 +73,8 @@ class Store::Connection {
   void checkpoint() {
     sqlite3_wal_checkpoint_v2(database_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
   }
+
+  bool in_transaction() const { return sqlite3_get_autocommit(database_.get()) == 0; }
 
   // Ends the open transaction, if there is one, with nothing written.
   void roll_back() { sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr); }
@@ -213,53 +216,107 @@ void Store::checkpoint(const std::stop_token& stop) {
 
 Store::~Store() = default;
 
-void Store::Turns::lock() {
-  std::unique_lock lock(mutex_);
-  const std::uint64_t mine = next_++;
-  turns_.at(mine % turns_.size()).wait(lock, [&] { return serving_ == mine; });
-}
-
-void Store::Turns::unlock() {
-  std::uint64_t next = 0;
-  {
-    const std::scoped_lock lock(mutex_);
-    next = ++serving_;
-  }
-  turns_.at(next % turns_.size()).notify_all();
-}
-
-std::int64_t Store::replace(int campaign, std::int64_t game_id, const Owner& owner, const std::vector<Entry>& entries) {
-  const std::scoped_lock lock(writing_);
-  Connection& writer = *writer_;
+// One game's upload, on its caller's stack while it waits.
+struct Store::Upload {
+  int campaign;
+  std::int64_t game_id;
+  const Owner& owner;
+  const std::vector<Entry>& entries;
   std::vector<std::pair<common::Ranking, Place>> removed;
   std::vector<std::pair<common::Ranking, Place>> added;
-  writer.execute("BEGIN IMMEDIATE");
-  try {
-    if (writer.number("PRAGMA data_version") != ranks_->data_version) ranks_->build(writer);
-    Connection::Query old(writer,
-                          "DELETE FROM entries WHERE campaign = ? AND game = ? AND owner = ? "
-                          "RETURNING ranking, value, serial",
-                          campaign, game_id, owner);
-    while (old.step()) removed.push_back({static_cast<common::Ranking>(old.number(0)), {old.number(1), old.number(2)}});
-    for (const Entry& entry : entries) {
-      Connection::Query insert(writer, "INSERT INTO entries VALUES (NULL, ?, ?, ?, ?, ?, ?, ?) RETURNING serial",
-                               campaign, game_id, owner, entry.ranking, entry.value, entry.headline, entry.detail);
-      insert.step();
-      added.push_back({entry.ranking, {entry.value, insert.number(0)}});
+  std::int64_t rank = 0;
+  std::exception_ptr failure;
+  bool done = false;
+  bool leads = false;  // its caller writes the next transaction
+  std::condition_variable woken;
+};
+
+std::int64_t Store::replace(int campaign, std::int64_t game_id, const Owner& owner, const std::vector<Entry>& entries) {
+  if (entries.empty()) throw StoreError("An upload holds at least one entry.");
+  Upload upload{campaign, game_id, owner, entries};
+  std::unique_lock lock(queue_mutex_);
+  queued_.push_back(&upload);
+  if (std::exchange(writing_, true)) upload.woken.wait(lock, [&] { return upload.done || upload.leads; });
+  if (!upload.done) {
+    const std::vector<Upload*> uploads = std::exchange(queued_, {});
+    lock.unlock();
+    write(uploads);
+    lock.lock();
+    // Each waiter is woken under the lock, for once it sees itself done its upload is gone.
+    for (Upload* written : uploads) {
+      written->done = true;
+      if (written != &upload) written->woken.notify_one();
     }
-    writer.execute("COMMIT");
-  } catch (const StoreError&) {
-    writer.roll_back();
-    throw;
+    writing_ = !queued_.empty();
+    if (writing_) {
+      queued_.front()->leads = true;
+      queued_.front()->woken.notify_one();
+    }
+  }
+  if (upload.failure) std::rethrow_exception(upload.failure);
+  return upload.rank;
+}
+
+// Writes the uploads in one transaction, each in a savepoint of its own so that a failing one leaves the others, and
+// then ranks each in turn as if it had been written alone. The caller holds the writer.
+void Store::write(const std::vector<Upload*>& uploads) {
+  Connection& writer = *writer_;
+  try {
+    writer.execute("BEGIN IMMEDIATE");
+    try {
+      if (writer.number("PRAGMA data_version") != ranks_->data_version) ranks_->build(writer);
+      for (Upload* upload : uploads) {
+        writer.execute("SAVEPOINT upload");
+        try {
+          Connection::Query old(writer,
+                                "DELETE FROM entries WHERE campaign = ? AND game = ? AND owner = ? "
+                                "RETURNING ranking, value, serial",
+                                upload->campaign, upload->game_id, upload->owner);
+          while (old.step()) {
+            upload->removed.push_back({static_cast<common::Ranking>(old.number(0)), {old.number(1), old.number(2)}});
+          }
+          for (const Entry& entry : upload->entries) {
+            Connection::Query insert(writer, "INSERT INTO entries VALUES (NULL, ?, ?, ?, ?, ?, ?, ?) RETURNING serial",
+                                     upload->campaign, upload->game_id, upload->owner, entry.ranking, entry.value,
+                                     entry.headline, entry.detail);
+            insert.step();
+            upload->added.push_back({entry.ranking, {entry.value, insert.number(0)}});
+          }
+          writer.execute("RELEASE upload");
+        } catch (const StoreError&) {
+          upload->failure = std::current_exception();
+          // Some errors end the whole transaction, and with it the uploads written before this one.
+          if (writer.in_transaction()) {
+            writer.execute("ROLLBACK TO upload; RELEASE upload");
+          } else {
+            throw;
+          }
+        }
+      }
+      writer.execute("COMMIT");
+    } catch (...) {
+      writer.roll_back();
+      throw;
+    }
+  } catch (...) {
+    for (Upload* upload : uploads) {
+      if (!upload->failure) upload->failure = std::current_exception();
+    }
+    return;
   }
   {
     const std::scoped_lock lock(checkpoint_mutex_);
-    if (++commits_ >= kCommitsPerCheckpoint) checkpoint_due_.notify_one();
+    commits_ += static_cast<int>(uploads.size());
+    if (commits_ >= kCommitsPerCheckpoint) checkpoint_due_.notify_one();
   }
-  for (const auto& [ranking, place] : removed) ranks_->by_campaign[{campaign, ranking}].erase(place);
-  for (const auto& [ranking, place] : added) ranks_->by_campaign[{campaign, ranking}].insert(place);
-  const auto& [ranking, newest] = added.front();
-  return static_cast<std::int64_t>(ranks_->by_campaign[{campaign, ranking}].order_of_key(newest)) + 1;
+  for (Upload* upload : uploads) {
+    if (upload->failure) continue;
+    const int campaign = upload->campaign;
+    for (const auto& [ranking, place] : upload->removed) ranks_->by_campaign[{campaign, ranking}].erase(place);
+    for (const auto& [ranking, place] : upload->added) ranks_->by_campaign[{campaign, ranking}].insert(place);
+    const auto& [ranking, newest] = upload->added.front();
+    upload->rank = static_cast<std::int64_t>(ranks_->by_campaign[{campaign, ranking}].order_of_key(newest)) + 1;
+  }
 }
 
 std::vector<Entry> Store::read(int campaign, common::Ranking ranking, int skipped, int count) {

@@ -33,7 +33,8 @@ struct Entry {
 using Owner = std::array<std::uint8_t, 32>;
 
 // The rankings in an SQLite file. Equal values rank in the order of their upload. Any thread may call it: uploads
-// are written one at a time, and pages are read beside them. Everything throws StoreError.
+// that come together are written in one transaction, each ranked as if written alone, and pages are read beside them.
+// Everything throws StoreError.
 class Store {
  public:
   explicit Store(const std::filesystem::path& file);
@@ -53,28 +54,22 @@ class Store {
   std::unique_ptr<Connection> open_reader();
   void checkpoint(const std::stop_token& stop);
 
+  struct Upload;
+  void write(const std::vector<Upload*>& uploads);
+
   std::filesystem::path file_;
-  // Uploads are written in the order they come, so that a stream of them cannot keep one waiting.
-  class Turns {
-   public:
-    void lock();
-    void unlock();
-
-   private:
-    std::mutex mutex_;
-    std::array<std::condition_variable, 64> turns_;  // by turn, so that only the next in line is woken
-    std::uint64_t next_ = 0;
-    std::uint64_t serving_ = 0;
-  };
-
-  Turns writing_;  // guards the writer and the ranks
+  // Uploads that come while a transaction is written wait, and the next writer takes them all in one, in the order
+  // they came, so that a stream of them cannot keep one waiting.
+  std::mutex queue_mutex_;
+  std::vector<Upload*> queued_;
+  bool writing_ = false;  // an upload is writing; it alone uses the writer and the ranks
   std::unique_ptr<Connection> writer_;
   std::unique_ptr<Ranks> ranks_;
   std::mutex readers_mutex_;
   std::vector<std::unique_ptr<Connection>> idle_readers_;
   std::mutex checkpoint_mutex_;
   std::condition_variable_any checkpoint_due_;
-  int commits_ = 0;            // since the last checkpoint
+  int commits_ = 0;            // uploads written since the last checkpoint
   std::jthread checkpointer_;  // last, so that it stops before the rest goes
 };
 
