@@ -259,7 +259,7 @@ std::int64_t Store::replace(int campaign, std::int64_t game_id, const Owner& own
 
 // Writes the uploads in one transaction, each in a savepoint of its own so that a failing one leaves the others, and
 // then ranks each in turn as if it had been written alone. The caller holds the writer.
-void Store::write(const std::vector<Upload*>& uploads) {
+void Store::write(const std::vector<Upload*>& uploads) noexcept {
   Connection& writer = *writer_;
   try {
     writer.execute("BEGIN IMMEDIATE");

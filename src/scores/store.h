@@ -55,7 +55,9 @@ class Store {
   void checkpoint(const std::stop_token& stop);
 
   struct Upload;
-  void write(const std::vector<Upload*>& uploads);
+  // Gives each upload its rank or its failure. Memory that runs out once they are committed ends the program, rather
+  // than leave the writer held and every later upload waiting.
+  void write(const std::vector<Upload*>& uploads) noexcept;
 
   std::filesystem::path file_;
   // Uploads that come while a transaction is written wait, and the next writer takes them all in one, in the order
