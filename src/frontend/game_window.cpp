@@ -4,6 +4,7 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 
+#include <algorithm>
 #include <ranges>
 #include <stdexcept>
 
@@ -105,6 +106,9 @@ bool GameWindow::event(QEvent* event) {
     event->accept();  // or the platform would make a mouse's press of a touch that no one took
     return true;
   }
+  if (event->type() == QEvent::TouchUpdate || event->type() == QEvent::TouchEnd) {
+    return deliver_unheld_fingers(static_cast<QTouchEvent&>(*event));
+  }
   const bool handled = QQuickWindow::event(event);
   if (event->isInputEvent()) sync();
   return handled;
@@ -114,6 +118,7 @@ bool GameWindow::is_held_back(const QEvent& event) {
   switch (event.type()) {
     case QEvent::MouseButtonPress:
     case QEvent::TouchBegin:
+      held_fingers_.clear();
       holding_gesture_ = holds_press_at(static_cast<const QPointerEvent&>(event).points().front().scenePosition());
       return holding_gesture_;
     case QEvent::MouseButtonDblClick:
@@ -127,6 +132,36 @@ bool GameWindow::is_held_back(const QEvent& event) {
     default:
       return false;
   }
+}
+
+bool GameWindow::deliver_unheld_fingers(QTouchEvent& event) {
+  // A finger that lands while another rests on the screen comes as a pressed point of the gesture under way.
+  for (const QEventPoint& point : event.points()) {
+    if (point.state() == QEventPoint::Pressed && holds_press_at(point.scenePosition())) {
+      held_fingers_.push_back(point.id());
+    }
+  }
+  const auto held = [this](const QEventPoint& point) { return std::ranges::count(held_fingers_, point.id()) > 0; };
+  bool handled = true;
+  if (std::ranges::none_of(event.points(), held)) {
+    handled = QQuickWindow::event(&event);
+  } else {
+    QList<QEventPoint> others = event.points();
+    others.removeIf(held);
+    if (std::ranges::any_of(others,
+                            [](const QEventPoint& point) { return point.state() != QEventPoint::Stationary; })) {
+      QTouchEvent rest(event.type(), event.pointingDevice(), event.modifiers(), others);
+      rest.setTimestamp(event.timestamp());
+      QQuickWindow::event(&rest);
+    }
+    event.accept();  // the held fingers too, or the platform would make a mouse's press of one
+  }
+  for (const QEventPoint& point : event.points()) {
+    if (point.state() == QEventPoint::Released) std::erase(held_fingers_, point.id());
+  }
+  if (event.type() == QEvent::TouchEnd) held_fingers_.clear();
+  sync();
+  return handled;
 }
 
 void GameWindow::keyPressEvent(QKeyEvent* event) {

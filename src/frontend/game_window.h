@@ -3,6 +3,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QTouchEvent>
 
 #include <memory>
 #include <vector>
@@ -58,6 +59,9 @@ class GameWindow final : private LayoutEngine, public QQuickWindow {
   void press_topmost_close_control();
   // A press that is held back takes the rest of its gesture with it.
   bool is_held_back(const QEvent& event);
+  // Gives the items a touch without the fingers that landed where presses are held back; those stay away until they
+  // lift, while the others go on as they were.
+  bool deliver_unheld_fingers(QTouchEvent& event);
 
   engine::SceneLoader& scenes_;
   Bridge bridge_;
@@ -67,6 +71,7 @@ class GameWindow final : private LayoutEngine, public QQuickWindow {
   int shown_load_ = -1;
   TapGuard tap_guard_;
   bool holding_gesture_ = false;
+  std::vector<int> held_fingers_;
 };
 
 }  // namespace frontend

@@ -3,6 +3,7 @@
 
 #include <QPointer>
 #include <QQuickItem>
+#include <QtTest/qtesttouch.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -199,6 +200,55 @@ TEST(DeliberateTaps, ReachAPanelThatOpensWhileTheOneBeneathFades) {
     player.wait(frontend::TapGuard::kHold);  // and the two frames that the tap let pass
     player.tap_at(pixel);
     EXPECT_FALSE(player.can_tap(each.control));
+  }
+}
+
+// A place where nothing takes a press: a finger that rested on a control would have the window make its mouse's
+// press, and the other finger's presses would make none.
+QPoint bare_point(QQuickItem& root) {
+  const std::vector<QQuickItem*> items = frontend::drawn_items(root);
+  for (int y = 8; y < root.height(); y += 16) {
+    for (int x = 8; x < root.width(); x += 16) {
+      const bool taken = std::ranges::any_of(items, [&](const QQuickItem* item) {
+        const bool takes = item->acceptedMouseButtons() != Qt::NoButton || item->acceptTouchEvents();
+        return takes && item->isEnabled() && item->contains(item->mapFromScene(QPointF(x, y)));
+      });
+      if (!taken) return {x, y};
+    }
+  }
+  throw std::runtime_error("every place takes presses");
+}
+
+// A thumb that opens a panel and taps on it while another finger rests on the screen: its presses come within the
+// resting finger's touch, and the one on the panel is held back for as long as a first finger's would be.
+TEST(SecondFinger, IsHeldBackLikeTheFirst) {
+  struct Case {
+    double later;  // seconds between the thumb's taps
+    bool acts;
+  };
+  static QPointingDevice* const screen = QTest::createTouchDevice();
+  for (const Case each : {Case{0.05, false}, Case{0.15, false}, Case{0.4, true}}) {
+    SCOPED_TRACE(each.later);
+    Player player;
+    player.play("stage rich-beginner");
+    const auto [x, y] = player.reach("ExitPanelOn");
+    const QPoint resting = bare_point(*player.window().contentItem());
+    QTest::QTouchEventSequence touch = QTest::touchEvent(&player.window(), screen, false);
+    touch.press(0, resting).commit();
+    player.wait(kFrame);
+    touch.stationary(0).press(1, {x, y}).commit();
+    touch.stationary(0).release(1, {x, y}).commit();
+    player.controls();  // lays out the panel that it opened
+    const QPoint save = find_control(*player.window().contentItem(), "ExitPanelSave").point.toPoint();
+
+    std::vector<std::string> acted;
+    player.window().bridge().on_input = [&](const engine::Widget& widget) { acted.push_back(widget.widget_path()); };
+    player.wait(each.later);
+    touch.stationary(0).press(1, save).commit();
+    touch.stationary(0).release(1, save).commit();
+    touch.release(0, resting).commit();
+    player.window().bridge().on_input = {};
+    EXPECT_EQ(acted.size(), each.acts ? 1 : 0);
   }
 }
 
