@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QRawFont>
+#include <QResource>
 
 #include <array>
 #include <map>
@@ -108,10 +109,21 @@ constexpr auto kDisplayFonts = std::to_array<DisplayFont>({
     {"24", kHavana},
 });
 
+// The fonts are embedded uncompressed, so they are read where they lie in the program rather than copied, which the
+// colour emoji alone would make eleven megabytes.
+int add_font(const QString& path) {
+  const QResource resource(path);
+  if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression) {
+    return QFontDatabase::addApplicationFont(path);
+  }
+  return QFontDatabase::addApplicationFontFromData(
+      QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), static_cast<qsizetype>(resource.size())));
+}
+
 // A font's family name often differs from the name of its file, so the file itself is asked.
 QFont load_face(const Face& face) {
   const QString path = resource_path(face.file);
-  const QStringList families = QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(path));
+  const QStringList families = QFontDatabase::applicationFontFamilies(add_font(path));
   if (families.isEmpty()) {
     qWarning("Cannot load the font %s", face.file);
     return {};
