@@ -110,6 +110,7 @@ bool GameWindow::event(QEvent* event) {
     return deliver_unheld_fingers(static_cast<QTouchEvent&>(*event));
   }
   const bool handled = QQuickWindow::event(event);
+  if (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::TouchCancel) tap_guard_.released();
   if (event->isInputEvent()) sync();
   return handled;
 }
@@ -117,10 +118,13 @@ bool GameWindow::event(QEvent* event) {
 bool GameWindow::is_held_back(const QEvent& event) {
   switch (event.type()) {
     case QEvent::MouseButtonPress:
-    case QEvent::TouchBegin:
+    case QEvent::TouchBegin: {
       held_fingers_.clear();
-      holding_gesture_ = holds_press_at(static_cast<const QPointerEvent&>(event).points().front().scenePosition());
+      const QPointF point = static_cast<const QPointerEvent&>(event).points().front().scenePosition();
+      holding_gesture_ = holds_press_at(point);
+      if (!holding_gesture_) tap_guard_.pressed(press_target(*contentItem(), point));
       return holding_gesture_;
+    }
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
     case QEvent::TouchUpdate:
@@ -159,7 +163,10 @@ bool GameWindow::deliver_unheld_fingers(QTouchEvent& event) {
   for (const QEventPoint& point : event.points()) {
     if (point.state() == QEventPoint::Released) std::erase(held_fingers_, point.id());
   }
-  if (event.type() == QEvent::TouchEnd) held_fingers_.clear();
+  if (event.type() == QEvent::TouchEnd) {
+    held_fingers_.clear();
+    tap_guard_.released();
+  }
   sync();
   return handled;
 }

@@ -50,6 +50,24 @@ void TapGuard::replace_all(QSizeF window) {
   holds_.push_back({nullptr, {QRectF({}, window)}, std::numeric_limits<double>::infinity(), clock_ + kHold});
 }
 
+void TapGuard::pressed(QQuickItem* item) {
+  const QVariant acts = item != nullptr ? item->property("acts") : QVariant();
+  if (!acts.isValid() || item->property("repeats").toBool()) {
+    press_ = {};
+    return;
+  }
+  press_ = {item, acts.toInt(), visible_area(*item)};
+}
+
+void TapGuard::released() {
+  const Press press = std::exchange(press_, {});
+  if (press.control == nullptr || press.control->property("acts").toInt() == press.acts) return;
+  QQuickItem* surface = surface_of(press.control);
+  const auto found = std::ranges::find_if(surfaces_, [&](const Surface& each) { return each.item == surface; });
+  const double z = found != surfaces_.end() ? found->z : -std::numeric_limits<double>::infinity();
+  holds_.push_back({nullptr, {press.area}, z, clock_ + kHold});
+}
+
 TapGuard::Hold& TapGuard::hold_for(const Surface& surface) {
   const auto found = std::ranges::find_if(
       holds_, [&](const Hold& hold) { return hold.surface != nullptr && hold.surface == surface.item; });

@@ -7,11 +7,13 @@
 
 namespace frontend {
 
-// Holds back the taps that land on what a panel has just uncovered or on a panel that has just opened. A thumb that
-// taps twice closes or opens a panel with the first tap, and the second would act on whatever then lies under it: for
-// a moment after a panel opens or closes, and all the while it fades out, a press where it takes or took presses
-// reaches only the live panels in front of it, which hold taps on their own for a moment after they open. Time is the
-// frame clock.
+// Holds back the taps that land on what a panel has just uncovered, on a panel that has just opened, or where a control
+// has just acted. A thumb that taps twice closes or opens a panel with the first tap, or turns a page, and the second
+// would act on whatever then lies under it: for a moment after a panel opens or closes, and all the while it fades
+// out, a press where it takes or took presses reaches only the live panels in front of it, which hold taps on their
+// own for a moment after they open; and for a moment after a tap makes a control act, a press where the control lay
+// reaches only the live panels in front of its own, unless its taps are meant to count one by one. Time is the frame
+// clock.
 class TapGuard {
  public:
   static constexpr double kHold = 0.3;
@@ -22,6 +24,10 @@ class TapGuard {
   // The scene has been replaced: nothing on screen was in front before.
   void replace_all(QSizeF window);
   bool holds(QQuickItem& root, QPointF point) const;
+  // A press that was let through lands on `item`, the item that takes it, if any.
+  void pressed(QQuickItem* item);
+  // Its gesture is over and handled: a control that it made act holds taps where it lay.
+  void released();
 
  private:
   struct Surface {
@@ -38,6 +44,11 @@ class TapGuard {
     double z = 0;
     double until = 0;
   };
+  struct Press {
+    QPointer<QQuickItem> control;  // one that acts, and whose quick taps do not each count
+    int acts = 0;                  // how many times it had acted when pressed
+    QRectF area;
+  };
 
   Hold& hold_for(const Surface& surface);
   QQuickItem* surface_of(QQuickItem* item) const;
@@ -46,6 +57,7 @@ class TapGuard {
   QPointer<QQuickItem> layer_;
   std::vector<Surface> surfaces_;
   std::vector<Hold> holds_;
+  Press press_;
 };
 
 }  // namespace frontend

@@ -81,14 +81,14 @@ Item {
             closeHandler: ui.SelectArtistOFF
             full: true
             actions: [
-                IconButton { icon: "chevron_left"; handler: ui.SelectArtistBack },
+                IconButton { icon: "chevron_left"; handler: ui.SelectArtistBack; repeats: true },
                 Heading {
                     widget: ui.candidate_number
                     centered: true
                     Layout.fillWidth: false
                     Layout.preferredWidth: 110
                 },
-                IconButton { icon: "chevron_right"; handler: ui.SelectArtistNext },
+                IconButton { icon: "chevron_right"; handler: ui.SelectArtistNext; repeats: true },
                 Spacer {},
                 ActionButton { text: "CHOOSE"; icon: "check"; primary: true; handler: ui.SelectArtistOFF_Accept }
             ]

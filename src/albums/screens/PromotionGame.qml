@@ -26,7 +26,7 @@ Dialog {
             border.width: 4
             Layout.alignment: Qt.AlignHCenter
         }
-        IconButton { id: push; icon: "arrow_upward"; restColor: Theme.money; implicitWidth: 132; implicitHeight: 92 }
+        IconButton { id: push; icon: "arrow_upward"; restColor: Theme.money; implicitWidth: 132; implicitHeight: 92; repeats: true }
         Rectangle {
             radius: Theme.controlRadius
             color: Theme.well

@@ -20,11 +20,11 @@ Deferred {
 
             Badge { icon: "surround_sound"; tone: Theme.ice; size: 128; Layout.alignment: Qt.AlignHCenter }
             Line {
-                IconButton { icon: "remove"; handler: ui.minus }
+                IconButton { icon: "remove"; handler: ui.minus; repeats: true }
                 Spacer {}
                 Stars { widget: ui.acustic_star; size: 40 }
                 Spacer {}
-                IconButton { icon: "add"; handler: ui.plus }
+                IconButton { icon: "add"; handler: ui.plus; repeats: true }
             }
             Figure { widget: ui.price; tone: Theme.money; centered: true }
         }

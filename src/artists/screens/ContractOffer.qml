@@ -38,14 +38,14 @@ Item {
                     Layout.preferredWidth: 420
 
                     Line {
-                        IconButton { icon: "remove"; handler: ui.minus }
+                        IconButton { icon: "remove"; handler: ui.minus; repeats: true }
                         Stack {
                             spacing: 0
 
                             Figure { widget: ui.ilosc_plyt; centered: true }
                             Caption { text: "ALBUMS"; quiet: true; centered: true }
                         }
-                        IconButton { icon: "add"; handler: ui.plus }
+                        IconButton { icon: "add"; handler: ui.plus; repeats: true }
                     }
                     Spacer {}
                     Line {

@@ -9,7 +9,7 @@ Line {
 
     widget: step.self
 
-    IconButton { icon: "chevron_left"; handler: ui.back_album }
+    IconButton { icon: "chevron_left"; handler: ui.back_album; repeats: true }
     Stack {
         spacing: Theme.tight
         Layout.fillWidth: false
@@ -77,5 +77,5 @@ Line {
             }
         }
     }
-    IconButton { icon: "chevron_right"; handler: ui.next_album }
+    IconButton { icon: "chevron_right"; handler: ui.next_album; repeats: true }
 }

@@ -25,7 +25,7 @@ Dialog {
         widget: ui.pages[0]
         Layout.fillHeight: true
 
-        IconButton { icon: "chevron_left"; handler: ui.back_album }
+        IconButton { icon: "chevron_left"; handler: ui.back_album; repeats: true }
         Sleeve { size: 380 }
         Stack {
             spacing: Theme.tight
@@ -45,7 +45,7 @@ Dialog {
                 Scroller { Caption { widget: ui.tracklist } }
             }
         }
-        IconButton { icon: "chevron_right"; handler: ui.next_album }
+        IconButton { icon: "chevron_right"; handler: ui.next_album; repeats: true }
     }
 
     Card {

@@ -69,8 +69,8 @@ Dialog {
                         Line {
                             spacing: Theme.tight
 
-                            IconButton { widget: ui.back; icon: "chevron_left"; handler: ui.click_back_cover }
-                            IconButton { widget: ui.next; icon: "chevron_right"; handler: ui.click_next_cover }
+                            IconButton { widget: ui.back; icon: "chevron_left"; handler: ui.click_back_cover; repeats: true }
+                            IconButton { widget: ui.next; icon: "chevron_right"; handler: ui.click_next_cover; repeats: true }
                         }
                     }
                 }

@@ -80,6 +80,7 @@ ColumnLayout {
             visible: root.draggable
             widget: root.widget
             controlKind: "slider"
+            repeats: true
             preventStealing: true
             onPressed: mouse => follow(mouse)
             onPositionChanged: mouse => follow(mouse)

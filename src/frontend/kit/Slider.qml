@@ -15,6 +15,7 @@ Line {
 
         icon: direction < 0 ? "remove" : "add"
         objectName: direction < 0 ? "less" : "more"
+        repeats: true
 
         Timer {
             running: nudge.containsPress
@@ -57,6 +58,7 @@ Line {
         implicitHeight: Theme.touch
         widget: root.widget
         controlKind: "slider"
+        repeats: true
         preventStealing: true
         opacity: available ? 1 : 0.5
         onPressed: mouse => follow(mouse)

@@ -13,13 +13,13 @@ Line {
         implicitWidth: Theme.touch
         implicitHeight: Theme.touch
 
-        IconButton { id: back; icon: "chevron_left" }
+        IconButton { id: back; icon: "chevron_left"; repeats: true }
     }
     Stack { id: middle; spacing: Theme.tight; Layout.maximumWidth: Infinity }
     Item {
         implicitWidth: Theme.touch
         implicitHeight: Theme.touch
 
-        IconButton { id: next; icon: "chevron_right" }
+        IconButton { id: next; icon: "chevron_right"; repeats: true }
     }
 }

@@ -10,6 +10,11 @@ MouseArea {
     // Back and Escape press the topmost control that closes.
     property bool closes: false
     property string controlKind: "button"
+    // Whether taps in quick succession each count, as on arrows that step through a list. Any other control ignores a
+    // second tap for a moment after it has acted, so that a thumb's double tap acts once.
+    property bool repeats: false
+    // Counts the times it has acted, so that the window can tell a tap that acted from one that did not.
+    property int acts: 0
 
     signal activated
 
@@ -19,6 +24,7 @@ MouseArea {
         if (handler)
             handler.invoke(argument)
         activated()
+        ++acts
     }
 
     visible: !widget || widget.shown
