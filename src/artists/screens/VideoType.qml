@@ -67,7 +67,7 @@ Item {
                 }
             }
 
-            actions: ActionButton { text: "BOOST"; icon: "bolt"; primary: true; handler: ui.Booster }
+            actions: ActionButton { text: "BOOST"; icon: "bolt"; primary: true; handler: ui.Booster; repeats: true }
         }
     }
 }

@@ -102,6 +102,7 @@ Item {
                 icon: "rocket_launch"
                 primary: true
                 handler: ui.Booster
+                repeats: true
                 Layout.fillWidth: true
                 Layout.preferredHeight: 96
             }

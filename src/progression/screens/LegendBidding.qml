@@ -29,7 +29,7 @@ Item {
                 }
                 Line {
                     Heading { widget: ui.YourPrice }
-                    ActionButton { text: "+$10,000"; primary: true; handler: ui.increase }
+                    ActionButton { text: "+$10,000"; primary: true; handler: ui.increase; repeats: true }
                 }
             }
             Outcome {
