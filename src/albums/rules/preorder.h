@@ -14,6 +14,7 @@ struct PreorderTier {
 // Tiers 1 to 3.
 inline constexpr std::array kPreorderTiers{PreorderTier{100'000, 10}, PreorderTier{500'000, 25},
                                            PreorderTier{2'000'000, 50}};
+static_assert(kPreorderTiers.size() == kPreorderTierCount);
 
 inline bool has_preorder(const Plyta& album) { return album.PreorderSelect >= 1; }
 inline bool ready_for_preorder(const Plyta& album) { return album.stan_procent >= 99; }

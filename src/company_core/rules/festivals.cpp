@@ -161,6 +161,8 @@ void hold(CompanyGame& game, const GameList& entries) {
   announce_results(game, festival);
 }
 
+static_assert(festival_pl.size() == kFestivalsHeld);
+
 }  // namespace
 
 void festival_finish(CompanyGame& game) {

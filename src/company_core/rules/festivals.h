@@ -4,6 +4,9 @@
 
 namespace company {
 
+// E3, Gamescom and BAFTA, held in turn.
+inline constexpr int kFestivalsHeld = 3;
+
 // Holds the festival whose turn it is, for the games of last year, and asks the viewer to show it.
 // Without any such game the festival is skipped.
 void festival_finish(CompanyGame& game);

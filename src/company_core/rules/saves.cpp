@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "company_core/rules/festivals.h"
 #include "engine/archive.h"
 #include "engine/files.h"
 #include "engine/save_file.h"
@@ -84,6 +85,21 @@ bool whole(const GameManager& state) {
          all_set(state.technology.values()) && all_set(state.technology_temp) && all_set(state.credit.values()) &&
          all_set(state.my_credit.values()) && all_set(state.festival.values()) && all_set(state.reklama.values()) &&
          all_set(state.siedziby.values()) && all_set(state.message.values());
+}
+
+// Numbers that the rules take as a position in a fixed table, or divide by, and that a game keeps within it.
+bool in_range(const GameManager& state) {
+  const auto within = [](int number, int least, int most) { return number >= least && number <= most; };
+  const auto genre_known = [&](const auto& record) { return within(record->type_game, 0, kGenreCount - 1); };
+  const auto area_known = [&](const std::shared_ptr<Technology>& item) {
+    return within(item->category, 0, static_cast<int>(kResearchAreas.size()) - 1);
+  };
+  return within(state.technology_level, 1, kMaxLevel) && within(state.last_festival, 0, kFestivalsHeld - 1) &&
+         std::ranges::all_of(state.my_games.values(), genre_known) &&
+         std::ranges::all_of(state.my_games_publish.values(), genre_known) &&
+         std::ranges::all_of(state.license.values(), genre_known) &&
+         std::ranges::all_of(state.technology.values(), area_known) &&
+         std::ranges::all_of(state.technology_temp, area_known);
 }
 
 std::optional<std::vector<GameSave>> decode_slots(const engine::SaveContent& content) {
@@ -194,7 +210,7 @@ bool SaveLoad::Save(int chosen_slot) {
 bool SaveLoad::restore(int slot) {
   std::optional<GameManager> state;
   if (holds(slot)) state = engine::decode<GameManager>(slots_[static_cast<std::size_t>(slot)].state);
-  if (state && !whole(*state)) state.reset();
+  if (state && !(whole(*state) && in_range(*state))) state.reset();
   if (state) {
     game_.state = std::move(*state);
     game_.requests = Requests{};

@@ -35,6 +35,9 @@ struct Track {
   }
 };
 
+// The tiers of an album's pre-order.
+inline constexpr int kPreorderTierCount = 3;
+
 // An album. The default value is the placeholder: no id, no performer. new_album() makes a real one.
 struct Plyta {
   bool awarduse = false;
@@ -94,7 +97,7 @@ struct Plyta {
   int color = 0;
   int GuestRating = 0;
   int ExectiveDirectorSkill = 0;
-  int PreorderSelect = 0;  // pre-order tier, -1 none
+  int PreorderSelect = 0;  // pre-order tier, 1 to kPreorderTierCount; -1 none
   Count PreorderSold = 0;
   int PreorderCount = 0;
   std::vector<VideoPtr> singles;

@@ -68,6 +68,25 @@ bool whole(const GameSave2& slot) {
           all_set(state.Mikrofony.values()) && all_set(state.StreamList) && all_set(state.wytwornia.Video));
 }
 
+// Numbers that the rules take as a position in a fixed table, and that a game keeps within it.
+bool in_range(const GameSave2& slot) {
+  const QV_GameManager& state = slot.state;
+  const auto within = [](int number, int least, int most) { return number >= least && number <= most; };
+  const int video_types = static_cast<int>(state.VideoTypesList.size());
+  const auto album_in_range = [&](const PlytaPtr& album) {
+    return album->PreorderSelect <= kPreorderTierCount &&
+           std::ranges::all_of(album->tracklist,
+                               [&](const TrackPtr& track) { return within(track->type, 0, video_types - 1); });
+  };
+  const auto all_in_range = [&](const auto& albums) { return std::ranges::all_of(albums, album_in_range); };
+  return !slot.used() ||
+         (within(state.decade, 0, kCampaignCount - 1) && within(state.genre, kRap, kMetal) &&
+          std::ranges::all_of(std::array{state.studio_1, state.studio_2, state.studio_3},
+                              [&](const StudioPtr& studio) { return within(studio->typ, kRap, kMetal); }) &&
+          all_in_range(std::array{state.plyta, state.PlytaAward, slot.p}) &&
+          all_in_range(state.PLYTY_MOJE_WYDANE.values()) && all_in_range(state.PLYTY_TEMP.values()));
+}
+
 }  // namespace
 
 std::string save_failure(std::error_code error, bool had_saves) {
@@ -117,7 +136,7 @@ bool SaveLoad2::Load() {
   if (content.status == engine::SaveStatus::kOk) {
     const bool old = content.version == kWithoutSecrets;
     auto slots = old ? upgraded(content.payload()) : engine::decode<decltype(savedGames)>(content.payload());
-    if (slots && std::ranges::all_of(*slots, whole)) {
+    if (slots && std::ranges::all_of(*slots, [](const GameSave2& slot) { return whole(slot) && in_range(slot); })) {
       savedGames = std::move(*slots);
       had_saves_ = any_used();
       // Written at once, so that the new secrets stay the games' own. Should that fail, the file stays as it was.
