@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "company_core/rules/festivals.h"
 #include "company_core/rules/new_game.h"
 #include "company_core/rules/saves.h"
 #include "engine/files.h"
@@ -66,6 +67,47 @@ TEST_F(RefusedSaves, AGameWithANullInATableIsRefused) {
     EXPECT_EQ(saves.problem(), "Nie udało się wczytać gry");
     EXPECT_EQ(state.my_company().name, "Running");
   }
+}
+
+TEST_F(RefusedSaves, AGameWithANumberOutsideTheTableThatItPicksFromIsRefused) {
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"a research level of 0", [&] { state.technology_level = 0; }},
+      {"a research level past the top", [&] { state.technology_level = kMaxLevel + 1; }},
+      {"a fourth festival", [&] { state.last_festival = kFestivalsHeld; }},
+      {"a festival of -1", [&] { state.last_festival = -1; }},
+      {"a project of genre 14", [&] { add_project()->type_game = kGenreCount; }},
+      {"a game on sale of genre -1", [&] { add_published_game()->type_game = -1; }},
+      {"a licence of genre 14", [&] { state.license.nth(0)->type_game = kGenreCount; }},
+      {"a research of a sixth area",
+       [&] { state.technology.nth(0)->category = static_cast<int>(kResearchAreas.size()); }},
+  };
+  for (const auto& [what, break_it] : cases) {
+    SCOPED_TRACE(what);
+    start_free_game(game, {.company_name = "Alfa"});
+    ASSERT_FALSE(state.license.empty());
+    ASSERT_FALSE(state.technology.empty());
+    break_it();
+    SaveLoad saves(game);
+    ASSERT_TRUE(saves.Save(0));
+    state.my_company().name = "Running";
+    EXPECT_FALSE(saves.restore(0));
+    EXPECT_EQ(saves.problem(), "Nie udało się wczytać gry");
+    EXPECT_EQ(state.my_company().name, "Running");
+  }
+}
+
+TEST_F(RefusedSaves, AGameAtTheEndsOfEachTableLoads) {
+  start_free_game(game, {.company_name = "Alfa"});
+  state.technology_level = kMaxLevel;
+  state.last_festival = kFestivalsHeld - 1;
+  add_project()->type_game = kGenreCount - 1;
+  add_published_game()->type_game = 0;
+  state.technology.nth(0)->category = static_cast<int>(kResearchAreas.size()) - 1;
+  SaveLoad saves(game);
+  ASSERT_TRUE(saves.Save(0));
+  state.last_festival = 0;
+  EXPECT_TRUE(saves.restore(0));
+  EXPECT_EQ(state.last_festival, kFestivalsHeld - 1);
 }
 
 TEST_F(RefusedSaves, AFileOfATerabyteIsNotReadAndTheGameSavesAnew) {

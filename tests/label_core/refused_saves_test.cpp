@@ -93,6 +93,42 @@ TEST_F(RefusedSaves, AGameWithANullWhereNoGameWritesOneIsRefused) {
   }
 }
 
+TEST_F(RefusedSaves, AGameWithANumberOutsideTheTableThatItPicksFromIsRefused) {
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"a campaign of 3", [&] { state.decade = kCampaignCount; }},
+      {"a trend of genre 0", [&] { state.genre = 0; }},
+      {"a studio of genre 7", [&] { state.studio_3->typ = kMetal + 1; }},
+      {"a pre-order tier of 4", [&] { add_album()->PreorderSelect = kPreorderTierCount + 1; }},
+      {"a track of a video type past the list",
+       [&] {
+         add_album()->tracklist.push_back(
+             std::make_shared<Track>(1, "Outside", 1, static_cast<int>(state.VideoTypesList.size()), "Nobody"));
+       }},
+      {"a track of video type -1",
+       [&] { add_album()->tracklist.push_back(std::make_shared<Track>(1, "Outside", 1, -1, "Nobody")); }},
+  };
+  for (const auto& [what, break_it] : cases) {
+    start_new_game(game);
+    break_it();
+    ASSERT_TRUE(save(game, 0));
+    expect_refused_and_kept(what, engine::read_file(path).value().substr(kHeader));
+  }
+}
+
+TEST_F(RefusedSaves, AGameAtTheEndsOfEachTableLoads) {
+  start_new_game(game);
+  state.decade = kCampaignCount - 1;
+  state.genre = kMetal;
+  state.studio_1->typ = kRap;
+  add_album()->PreorderSelect = kPreorderTierCount;
+  add_album()->tracklist.push_back(
+      std::make_shared<Track>(1, "Last type", 1, static_cast<int>(state.VideoTypesList.size()) - 1, "Nobody"));
+  ASSERT_TRUE(save(game, 0));
+  state.tura = 77;
+  EXPECT_TRUE(WCZYTAJ(game, 0));
+  EXPECT_EQ(state.decade, kCampaignCount - 1);
+}
+
 TEST_F(RefusedSaves, AFileOfATerabyteIsNotReadAndTheGameStarts) {
   ASSERT_TRUE(save(game, 2));
   std::filesystem::resize_file(path, std::uintmax_t{1} << 40);  // sparse: it takes no room on the disk
