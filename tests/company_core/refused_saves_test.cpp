@@ -72,7 +72,6 @@ TEST_F(RefusedSaves, AGameWithANullInATableIsRefused) {
 TEST_F(RefusedSaves, AGameWithANumberOutsideTheTableThatItPicksFromIsRefused) {
   const std::pair<const char*, std::function<void()>> cases[] = {
       {"a research level of 0", [&] { state.technology_level = 0; }},
-      {"a research level past the top", [&] { state.technology_level = kMaxLevel + 1; }},
       {"a fourth festival", [&] { state.last_festival = kFestivalsHeld; }},
       {"a festival of -1", [&] { state.last_festival = -1; }},
       {"a project of genre 14", [&] { add_project()->type_game = kGenreCount; }},
@@ -98,7 +97,7 @@ TEST_F(RefusedSaves, AGameWithANumberOutsideTheTableThatItPicksFromIsRefused) {
 
 TEST_F(RefusedSaves, AGameAtTheEndsOfEachTableLoads) {
   start_free_game(game, {.company_name = "Alfa"});
-  state.technology_level = kMaxLevel;
+  state.technology_level = 45;  // festival prizes raise it past the highest that can be bought
   state.last_festival = kFestivalsHeld - 1;
   add_project()->type_game = kGenreCount - 1;
   add_published_game()->type_game = 0;

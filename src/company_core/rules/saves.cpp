@@ -87,14 +87,15 @@ bool whole(const GameManager& state) {
          all_set(state.siedziby.values()) && all_set(state.message.values());
 }
 
-// Numbers that the rules take as a position in a fixed table, or divide by, and that a game keeps within it.
+// Numbers that the rules take as a position in a fixed table, or divide by, and that a game keeps within it. Festival
+// prizes raise the research level past the highest that can be bought.
 bool in_range(const GameManager& state) {
   const auto within = [](int number, int least, int most) { return number >= least && number <= most; };
   const auto genre_known = [&](const auto& record) { return within(record->type_game, 0, kGenreCount - 1); };
   const auto area_known = [&](const std::shared_ptr<Technology>& item) {
     return within(item->category, 0, static_cast<int>(kResearchAreas.size()) - 1);
   };
-  return within(state.technology_level, 1, kMaxLevel) && within(state.last_festival, 0, kFestivalsHeld - 1) &&
+  return state.technology_level >= 1 && within(state.last_festival, 0, kFestivalsHeld - 1) &&
          std::ranges::all_of(state.my_games.values(), genre_known) &&
          std::ranges::all_of(state.my_games_publish.values(), genre_known) &&
          std::ranges::all_of(state.license.values(), genre_known) &&
