@@ -43,7 +43,8 @@ void play_late_game(const std::filesystem::path& data_folder, app::GameKind game
 }
 
 LateGame::LateGame(const std::filesystem::path& data_folder, app::GameKind game) : program(platform.services, game) {
-  std::filesystem::copy(data_folder, platform.folder.path());
+  // The program has already made its own preferences and locks there; the kept game's are the ones that count.
+  std::filesystem::copy(data_folder, platform.folder.path(), std::filesystem::copy_options::overwrite_existing);
   load_game(program, game);
 }
 
