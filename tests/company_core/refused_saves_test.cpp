@@ -20,6 +20,20 @@ constexpr std::size_t kHeader = 28;
 
 class RefusedSaves : public support::CompanyFixture {
  protected:
+  // A new free game that `break_it` spoils is saved, and loading it back fails and leaves the running game alone.
+  void expect_refused(const std::function<void()>& break_it) {
+    start_free_game(game, {.company_name = "Alfa"});
+    ASSERT_FALSE(state.license.empty());
+    ASSERT_FALSE(state.technology.empty());
+    break_it();
+    SaveLoad saves(game);
+    ASSERT_TRUE(saves.Save(0));
+    state.my_company().name = "Running";
+    EXPECT_FALSE(saves.restore(0));
+    EXPECT_EQ(saves.problem(), "Nie udało się wczytać gry");
+    EXPECT_EQ(state.my_company().name, "Running");
+  }
+
   const std::filesystem::path path = SaveLoad(game).path();
 };
 
@@ -58,14 +72,7 @@ TEST_F(RefusedSaves, AGameWithANullInATableIsRefused) {
            [&] { state.my_company().Year.set(-7, nullptr); },
            [&] { state.message.set(-7, nullptr); },
        }) {
-    start_free_game(game, {.company_name = "Alfa"});
-    forget();
-    SaveLoad saves(game);
-    ASSERT_TRUE(saves.Save(0));
-    state.my_company().name = "Running";
-    EXPECT_FALSE(saves.restore(0));
-    EXPECT_EQ(saves.problem(), "Nie udało się wczytać gry");
-    EXPECT_EQ(state.my_company().name, "Running");
+    expect_refused(forget);
   }
 }
 
@@ -82,16 +89,7 @@ TEST_F(RefusedSaves, AGameWithANumberOutsideTheTableThatItPicksFromIsRefused) {
   };
   for (const auto& [what, break_it] : cases) {
     SCOPED_TRACE(what);
-    start_free_game(game, {.company_name = "Alfa"});
-    ASSERT_FALSE(state.license.empty());
-    ASSERT_FALSE(state.technology.empty());
-    break_it();
-    SaveLoad saves(game);
-    ASSERT_TRUE(saves.Save(0));
-    state.my_company().name = "Running";
-    EXPECT_FALSE(saves.restore(0));
-    EXPECT_EQ(saves.problem(), "Nie udało się wczytać gry");
-    EXPECT_EQ(state.my_company().name, "Running");
+    expect_refused(break_it);
   }
 }
 
