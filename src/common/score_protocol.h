@@ -50,5 +50,8 @@ inline constexpr int kLongestName = 30;
 bool is_printable(std::string_view text);
 // The text without what is_printable() refuses; a byte that is not UTF-8 goes too.
 std::string printable(std::string_view text);
+// Whether a text shows anything: at least one character that is neither a blank of any width nor one that is drawn
+// as nothing (joiners, fillers, soft hyphens, variation selectors and the like).
+bool has_visible(std::string_view text);
 
 }  // namespace common

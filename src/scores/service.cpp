@@ -47,8 +47,8 @@ Number number(const Form& form, std::string_view name) {
   return value;
 }
 
-// The pieces of a field's text, each of one to `longest` characters that a page can show as they are, and not
-// only blanks.
+// The pieces of a field's text, each of one to `longest` characters that a page can show as they are, at least one
+// of them visible.
 std::vector<std::string> pieces(const Form& form, std::string_view name, char separator, std::size_t most,
                                 int longest) {
   std::vector<std::string> pieces = engine::split(field(form, name), separator);
@@ -56,8 +56,8 @@ std::vector<std::string> pieces(const Form& form, std::string_view name, char se
   for (std::string& piece : pieces) {
     if (!common::is_printable(piece)) throw BadUpload(fmt::format("The field {} holds a control character.", name));
     if (engine::count_characters(piece) > longest) throw BadUpload(fmt::format("The field {} is too long.", name));
+    if (!common::has_visible(piece)) throw BadUpload(fmt::format("The field {} has an empty part.", name));
     piece = engine::trimmed(piece);
-    if (piece.empty()) throw BadUpload(fmt::format("The field {} has an empty part.", name));
   }
   return pieces;
 }
@@ -76,6 +76,7 @@ Entry label_entry(const Form& form) {
   }
   if (!common::is_printable(name)) throw BadUpload("The field bb holds a control character.");
   if (engine::count_characters(name) > common::kLongestName) throw BadUpload("The field bb is too long.");
+  if (!common::has_visible(name)) throw BadUpload("The field bb shows no character.");
   const std::vector<std::string> breakdown = pieces(form, "dd", '|', kBreakdownPieces, kLongestPiece);
   return {Ranking::kLabels, score, fmt::format("{}{}SCORE: {}", name, kSeparator, common::Numbers().plain(score)),
           joined(breakdown.begin(), breakdown.end())};

@@ -153,6 +153,16 @@ TEST_F(ScoreService, RefusesTextsThatCouldForgeAPage) {
       with(sound, "bb2", "Mira\u202D / Theo"),
       with(sound, "bb2", "Mira\r / Theo"),
       with(with(with(sound, "aa3", "2"), "bb3", "A: B\nLabel: L\nVIEWS: 1\n"), "cc3", "1"),
+      // Names and pieces that show nothing: joiners, fillers, soft hyphens and blanks of every width.
+      upload(2, "", 10),
+      upload(2, "   ", 10),
+      upload(2, "\u200B\u200C\u200D\u2060\uFEFF", 10),
+      upload(2, "\u3164\u115F\u1160\uFFA0", 10),
+      upload(2, "\u00AD\u00A0\u2000\u200A\u202F\u3000\u2800", 10),
+      upload(2, "\uFE0F\U000E0041\u034F", 10),
+      with(sound, "dd", "ALB: 1|\u200B|VID: 2"),
+      with(sound, "bb2", "\u3164 \u3164\n Low Tide\n Label: Label"),
+      with(sound, "bb2", "Mira / Theo\n \u2800\n Label: Label"),
   };
   for (const Form& form : cases) {
     const Answer answer = post(form);
@@ -160,6 +170,40 @@ TEST_F(ScoreService, RefusesTextsThatCouldForgeAPage) {
   }
   EXPECT_EQ(get("Qvofree/gets2_1.php"), "");
   EXPECT_THAT(get("Qvofree/gets2.php"), testing::Not(HasSubstr("2.")));
+}
+
+// The game sends the name the player typed as it stands, less what could break a page: any that shows a character
+// is taken, and one that shows none gets the server's refusal.
+TEST_F(ScoreService, TakesEveryTypedNameThatShowsACharacter) {
+  const struct {
+    std::string name;
+    int status;
+  } cases[] = {
+      {"Night", 200},
+      {"  Night  ", 200},
+      {"\u200BN\u200B", 200},
+      {"Ni\u00ADght", 200},
+      {"\U0001F469\u200D\U0001F4BB", 200},
+      {"\u2764\uFE0F", 200},
+      {"\u3164\u3164A", 200},
+      {"\u0301", 200},
+      {"\u202ENight", 200},  // the game leaves the override out
+      {std::string(30, ' '), 400},
+      {"\u3164\u3164", 400},
+      {"\u200B\u202E", 400},
+  };
+  int uploaded = 0;
+  for (const auto& [name, status] : cases) {
+    fakes::FakePlatform platform;
+    label::LabelGame game(platform.services);
+    label::start_new_game(game);
+    game.label().name = name;
+    const Answer answer = post(label::upload_request(game).form.value());
+    EXPECT_EQ(answer.status, status) << name << ": " << answer.text;
+    uploaded += answer.status == 200 ? 1 : 0;
+  }
+  EXPECT_THAT(get("Qvofree/gets2.php"), HasSubstr(fmt::format("\n\n{}.  ", uploaded)));
+  EXPECT_THAT(get("Qvofree/gets2.php"), testing::Not(HasSubstr(fmt::format("\n\n{}.  ", uploaded + 1))));
 }
 
 TEST_F(ScoreService, StreamsTakeTheWholeUnsignedRange) {
