@@ -131,6 +131,41 @@ std::string percent_decoded(std::string_view text) {
   return bytes;
 }
 
+// The characters of a token in HTTP.
+bool is_token(std::string_view text) {
+  constexpr std::string_view kMarks = "!#$%&'*+-.^_`|~";
+  return !text.empty() && std::ranges::all_of(text, [&](char each) {
+    return (each >= '0' && each <= '9') || (each >= 'a' && each <= 'z') || (each >= 'A' && each <= 'Z') ||
+           kMarks.find(each) != std::string_view::npos;
+  });
+}
+
+// Takes a token or a quoted string from the front of `text`, unquoted.
+std::optional<std::string> take_value(std::string_view& text) {
+  if (!text.starts_with('"')) {
+    const std::string_view token = text.substr(0, std::min(text.find_first_of(" \t;"), text.size()));
+    if (!is_token(token)) return std::nullopt;
+    text.remove_prefix(token.size());
+    return std::string(token);
+  }
+  std::string value;
+  for (std::size_t at = 1; at < text.size(); ++at) {
+    auto byte = static_cast<unsigned char>(text[at]);
+    if (byte == '"') {
+      text.remove_prefix(at + 1);
+      return value;
+    }
+    if (byte == '\\') {
+      if (++at == text.size()) break;
+      byte = static_cast<unsigned char>(text[at]);
+    }
+    // Tabs, blanks, visible ASCII and any byte past it.
+    if (byte != '\t' && (byte < ' ' || byte == 0x7F)) break;
+    value += static_cast<char>(byte);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 Answer Service::answer(std::string_view method, std::string_view path, const Form& form) try {
@@ -170,6 +205,45 @@ Form parse_form(std::string_view body) {
     form.emplace_back(percent_decoded(pair.substr(0, equals)), percent_decoded(pair.substr(equals + 1)));
   }
   return form;
+}
+
+std::optional<MediaType> parse_media_type(std::string_view text) {
+  constexpr std::string_view kBlanks = " \t";
+  const auto skip_blanks = [&] { text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size())); };
+  const std::size_t slash = text.find('/');
+  const std::size_t end = std::min(text.find_first_of(" \t;"), text.size());
+  if (slash == std::string_view::npos || slash > end || !is_token(text.substr(0, slash)) ||
+      !is_token(text.substr(slash + 1, end - slash - 1))) {
+    return std::nullopt;
+  }
+  MediaType type{
+      engine::to_lower(text.substr(0, slash)), engine::to_lower(text.substr(slash + 1, end - slash - 1)), {}};
+  text.remove_prefix(end);
+  for (skip_blanks(); !text.empty(); skip_blanks()) {
+    if (!text.starts_with(';')) return std::nullopt;
+    text.remove_prefix(1);
+    skip_blanks();
+    if (text.empty() || text.starts_with(';')) continue;  // an empty parameter
+    const std::size_t equals = text.find('=');
+    if (equals == std::string_view::npos || !is_token(text.substr(0, equals))) return std::nullopt;
+    std::string name = engine::to_lower(text.substr(0, equals));
+    text.remove_prefix(equals + 1);
+    std::optional<std::string> value = take_value(text);
+    if (!value) return std::nullopt;
+    type.parameters.emplace_back(std::move(name), std::move(*value));
+  }
+  return type;
+}
+
+std::optional<Answer> refused_form_type(const std::vector<std::string_view>& content_types) {
+  if (content_types.empty()) return std::nullopt;
+  if (content_types.size() > 1) return Answer{400, "The form gives more than one type."};
+  const std::optional<MediaType> type = parse_media_type(content_types.front());
+  if (!type) return Answer{400, "The form's type is malformed."};
+  if (type->type != "application" || type->subtype != "x-www-form-urlencoded") {
+    return Answer{415, "The form must be url-encoded."};
+  }
+  return std::nullopt;
 }
 
 }  // namespace scores

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/platform.h"
 #include "scores/store.h"
@@ -31,5 +34,18 @@ class Service {
 
 // The fields of a url-encoded body, in order.
 engine::HttpRequest::Fields parse_form(std::string_view body);
+
+// A Content-Type as HTTP writes it. The type, subtype and parameter names are lower-cased, since they are
+// case-insensitive; the parameters' values are kept as they stand, unquoted.
+struct MediaType {
+  std::string type;
+  std::string subtype;
+  std::vector<std::pair<std::string, std::string>> parameters;
+};
+std::optional<MediaType> parse_media_type(std::string_view text);
+
+// Why a form with these Content-Type headers is refused, if it is: the server reads url-encoded forms only, and a
+// form that gives no type as one.
+std::optional<Answer> refused_form_type(const std::vector<std::string_view>& content_types);
 
 }  // namespace scores

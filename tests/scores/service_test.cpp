@@ -296,6 +296,49 @@ TEST(ScoreFile, KeepsTheEntriesOfTheFirstSchema) {
   EXPECT_EQ(service.answer("GET", kRoot + "Qvo2020/gets5.php", {}).text, "1.  Track\nS: 40\n\n2.  Other\nS: 30");
 }
 
+TEST(ScoreForm, ReadsTheTypeCaseInsensitivelyAndKeepsParameterValuesAsTheyStand) {
+  const std::optional<MediaType> type = parse_media_type("Multipart/Form-Data; Boundary=\"Ab C\\\"d\";;x=Y");
+  ASSERT_TRUE(type);
+  EXPECT_EQ(type->type, "multipart");
+  EXPECT_EQ(type->subtype, "form-data");
+  EXPECT_EQ(type->parameters, (std::vector<std::pair<std::string, std::string>>{{"boundary", "Ab C\"d"}, {"x", "Y"}}));
+
+  const struct {
+    std::vector<std::string_view> types;
+    int status;  // 0 when the form is read
+  } cases[] = {
+      {{}, 0},
+      {{"application/x-www-form-urlencoded"}, 0},
+      {{"APPLICATION/X-WWW-FORM-URLENCODED;CHARSET=UTF-8"}, 0},
+      {{"application/x-www-form-urlencoded \t; charset=\"utf-8\" ;"}, 0},
+      {{"multipart/form-data; boundary=AbC"}, 415},
+      {{"Multipart/Form-Data; boundary=AbC"}, 415},
+      {{"MULTIPART/MIXED"}, 415},
+      {{"text/plain"}, 415},
+      {{"application/x-www-form-urlencoded", "application/x-www-form-urlencoded"}, 400},
+      {{""}, 400},
+      {{"application"}, 400},
+      {{"application/"}, 400},
+      {{"/x-www-form-urlencoded"}, 400},
+      {{"application /x-www-form-urlencoded"}, 400},
+      {{"application/x-www-form-urlencoded/x"}, 400},
+      {{"application/x-www-form-urlencoded, text/plain"}, 400},
+      {{"application/x-www-form-urlencoded; charset"}, 400},
+      {{"application/x-www-form-urlencoded; charset="}, 400},
+      {{"application/x-www-form-urlencoded; charset = utf-8"}, 400},
+      {{"application/x-www-form-urlencoded; charset=utf 8"}, 400},
+      {{"application/x-www-form-urlencoded; =utf-8"}, 400},
+      {{"application/x-www-form-urlencoded; charset=\"utf-8"}, 400},
+      {{"application/x-www-form-urlencoded; charset=\"utf-8\\"}, 400},
+      {{"multipart/form-data; boundary=a=b"}, 400},
+      {{"application/x-www-form-urlencoded\u00A0"}, 400},
+  };
+  for (const auto& [types, status] : cases) {
+    const std::optional<Answer> refusal = refused_form_type(types);
+    EXPECT_EQ(refusal ? refusal->status : 0, status) << (types.empty() ? "none" : types.front());
+  }
+}
+
 TEST(ScoreForm, KeepsOrderAndRepeatsAndSurvivesStrayPercentSigns) {
   EXPECT_EQ(parse_form("a=1&b=%C5%BC+%2B%zz%4&a=1&junk"), (Form{{"a", "1"}, {"b", "ż +%zz%4"}, {"a", "1"}}));
 }
