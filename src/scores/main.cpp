@@ -1,11 +1,14 @@
 #include <fmt/core.h>
 #include <microhttpd.h>
 #include <netdb.h>
+#include <strings.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
+#include <charconv>
 #include <condition_variable>
 #include <csignal>
 #include <cstring>
@@ -167,6 +170,65 @@ MHD_Result send(MHD_Connection* connection, const scores::Answer& answer) {
   return queued;
 }
 
+// Decodes the %HH of a path, but keeps a %00 as it stands, so that no path ends early where it is read.
+std::size_t unescaped(void* /*self*/, MHD_Connection* /*connection*/, char* text) {
+  char* out = text;
+  for (const char* in = text; *in != '\0'; ++in) {
+    unsigned char byte = 0;
+    if (in[0] == '%' && std::isxdigit(static_cast<unsigned char>(in[1])) != 0 &&
+        std::isxdigit(static_cast<unsigned char>(in[2])) != 0 &&
+        std::from_chars(in + 1, in + 3, byte, 16).ec == std::errc{} && byte != 0) {
+      *out++ = static_cast<char>(byte);
+      in += 2;
+    } else {
+      *out++ = *in;
+    }
+  }
+  *out = '\0';
+  return static_cast<std::size_t>(out - text);
+}
+
+struct Header {
+  std::string_view name;
+  std::string_view value;
+};
+
+// The request's headers, in the order they came.
+std::vector<Header> headers_of(MHD_Connection* connection) {
+  std::vector<Header> headers;
+  MHD_get_connection_values_n(
+      connection, MHD_HEADER_KIND,
+      [](void* found, MHD_ValueKind /*kind*/, const char* name, std::size_t name_size, const char* value,
+         std::size_t value_size) {
+        static_cast<std::vector<Header>*>(found)->push_back({{name, name_size}, {value, value_size}});
+        return MHD_YES;
+      },
+      &headers);
+  return headers;
+}
+
+bool is_named(const Header& header, std::string_view name) {
+  return header.name.size() == name.size() && ::strncasecmp(header.name.data(), name.data(), name.size()) == 0;
+}
+
+// Refuses what the library reads one way and another program before it, such as a cache, might read another: a line
+// break in a header, a blank before a header's colon, or a second length. (The library ends a header at a NUL
+// before the server sees it.)
+std::optional<scores::Answer> malformed(const std::vector<Header>& headers) {
+  const auto is_broken = [](std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; };
+  for (const Header& header : headers) {
+    if (is_broken(header.name) || is_broken(header.value) || header.name.ends_with(' ') ||
+        header.name.ends_with('\t')) {
+      return scores::Answer{400, "A header is malformed."};
+    }
+  }
+  if (std::ranges::count_if(headers,
+                            [](const Header& each) { return is_named(each, MHD_HTTP_HEADER_CONTENT_LENGTH); }) > 1) {
+    return scores::Answer{400, "The request gives its length more than once."};
+  }
+  return std::nullopt;
+}
+
 // Serves the rankings over HTTP, on threads that each wait for many connections at once, until it is destroyed.
 class Server {
  public:
@@ -176,13 +238,14 @@ class Server {
     rlimit files{};
     ::getrlimit(RLIMIT_NOFILE, &files);
     const auto connections = static_cast<unsigned>(std::clamp<rlim_t>(files.rlim_cur, 128, kConnections + 64) - 64);
-    daemon_ = MHD_start_daemon(
-        MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_USE_ITC | MHD_USE_TURBO, 0, nullptr, nullptr, &answer,
-        this, MHD_OPTION_LISTEN_SOCKET, listening.get(), MHD_OPTION_THREAD_POOL_SIZE, threads,
-        MHD_OPTION_CONNECTION_LIMIT, connections, MHD_OPTION_PER_IP_CONNECTION_LIMIT, kConnectionsPerAddress,
-        MHD_OPTION_CONNECTION_MEMORY_LIMIT, kConnectionMemory, MHD_OPTION_CONNECTION_TIMEOUT,
-        static_cast<unsigned>(kRequestTime.count()), MHD_OPTION_NOTIFY_CONNECTION, &notify_connection, this,
-        MHD_OPTION_NOTIFY_COMPLETED, &notify_completed, this, MHD_OPTION_END);
+    daemon_ =
+        MHD_start_daemon(MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_USE_ITC | MHD_USE_TURBO, 0, nullptr,
+                         nullptr, &answer, this, MHD_OPTION_LISTEN_SOCKET, listening.get(), MHD_OPTION_THREAD_POOL_SIZE,
+                         threads, MHD_OPTION_CONNECTION_LIMIT, connections, MHD_OPTION_PER_IP_CONNECTION_LIMIT,
+                         kConnectionsPerAddress, MHD_OPTION_CONNECTION_MEMORY_LIMIT, kConnectionMemory,
+                         MHD_OPTION_CONNECTION_TIMEOUT, static_cast<unsigned>(kRequestTime.count()),
+                         MHD_OPTION_NOTIFY_CONNECTION, &notify_connection, this, MHD_OPTION_NOTIFY_COMPLETED,
+                         &notify_completed, this, MHD_OPTION_UNESCAPE_CALLBACK, &unescaped, nullptr, MHD_OPTION_END);
     if (daemon_ == nullptr) throw std::runtime_error("cannot start serving");
     listening.release();  // the library closes it when it stops
   }
@@ -199,9 +262,10 @@ class Server {
     auto* body = static_cast<std::string*>(*request);
     if (body == nullptr) {
       // Answered once the library has taken the headers, so that the connection can be kept.
-      if (const std::optional<scores::Answer> refusal = form ? refused(connection) : std::nullopt) {
-        return send(connection, *refusal);
-      }
+      const std::vector<Header> headers = headers_of(connection);
+      std::optional<scores::Answer> refusal = malformed(headers);
+      if (!refusal && form) refusal = refused(connection, headers);
+      if (refusal) return send(connection, *refusal);
       *request = new std::string;
       return MHD_YES;
     }
@@ -222,11 +286,12 @@ class Server {
   }
 
   // Whether a form is refused before its body is read.
-  static std::optional<scores::Answer> refused(MHD_Connection* connection) {
-    const char* type = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_CONTENT_TYPE);
-    if (type != nullptr && std::string_view(type).starts_with("multipart/")) {
-      return scores::Answer{400, "The form must be url-encoded."};
+  static std::optional<scores::Answer> refused(MHD_Connection* connection, const std::vector<Header>& headers) {
+    std::vector<std::string_view> types;
+    for (const Header& header : headers) {
+      if (is_named(header, MHD_HTTP_HEADER_CONTENT_TYPE)) types.push_back(header.value);
     }
+    if (std::optional<scores::Answer> refusal = scores::refused_form_type(types)) return refusal;
     // A chunked body is read by its chunks, whatever length the form also gives.
     const char* length = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_CONTENT_LENGTH);
     if (length == nullptr ||

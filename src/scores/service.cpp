@@ -175,7 +175,8 @@ Answer Service::answer(std::string_view method, std::string_view path, const For
       return {200, std::to_string(store_.replace(campaign, number(form, "aa"), owner_of(form), entries))};
     }
     for (const Ranking ranking : common::kRankings) {
-      for (int at = 1; method == "GET" && at <= common::pages_of(ranking); ++at) {
+      // HEAD is answered as GET is; the transport leaves the body out.
+      for (int at = 1; (method == "GET" || method == "HEAD") && at <= common::pages_of(ranking); ++at) {
         if (path == common::page_path(campaign, ranking, at)) return {200, page(campaign, ranking, at)};
       }
     }

@@ -21,11 +21,16 @@ using testing::HasSubstr;
 const std::string kPage = common::page_path(0, common::Ranking::kLabels, 1);
 const std::string kUploadPath = common::upload_path(0);
 
-std::string upload_body() {
+std::string upload_body(const std::string& name = "NEW BAD LABEL") {
   fakes::FakePlatform platform;
   label::LabelGame game(platform.services);
   label::start_new_game(game);
+  game.label().name = name;
   return fakes::url_encoded(*label::upload_request(game).form);
+}
+
+std::string post_with(const std::string& headers, const std::string& body, const std::string& path = kUploadPath) {
+  return fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\n{}\r\n{}", path, headers, body);
 }
 
 class ScoreTransport : public testing::Test {
@@ -66,6 +71,68 @@ TEST_F(ScoreTransport, StoresNoFormThatDoesNotGiveItsLength) {
   }
   EXPECT_EQ(read_page().status, 200);
   EXPECT_EQ(read_page().text, "");
+}
+
+// HEAD is answered as GET is, without the body, on the same kept connection.
+TEST_F(ScoreTransport, AnswersHeadAsGetWithoutTheBody) {
+  Connection connection(server.port());
+  ASSERT_TRUE(connection.send(fakes::post_request(kUploadPath, upload_body())));
+  ASSERT_EQ(connection.answer().text, "1");
+  const auto head = [](const std::string& path) { return "HEAD " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"; };
+  ASSERT_TRUE(connection.send(head(kPage) + head("/missing") + fakes::get_request(kPage)));
+  const Answer page_head = connection.answer(2000ms, true);
+  const Answer missing_head = connection.answer(2000ms, true);
+  const Answer page = connection.answer();
+  EXPECT_EQ(page_head.status, 200);
+  EXPECT_EQ(page_head.text, "");
+  EXPECT_EQ(missing_head.status, 404);
+  EXPECT_EQ(missing_head.text, "");
+  EXPECT_THAT(page.text, testing::StartsWith("1.  NEW BAD LABEL"));
+  EXPECT_EQ(page_head.length, page.text.size());
+}
+
+// Requests that the library would read one way and a program before it, or the server itself, another. Only those
+// given 200 are stored, each under its own name.
+TEST_F(ScoreTransport, ReadsEachRequestOneWayOnly) {
+  const auto form = [](const std::string& name, const std::string& type) {
+    const std::string body = upload_body(name);
+    return post_with(fmt::format("Content-Type: {}\r\nContent-Length: {}\r\n", type, body.size()), body);
+  };
+  const auto sized = [](const std::string& name, const std::string& lengths) {
+    const std::string body = upload_body(name);
+    return post_with(fmt::vformat(lengths, fmt::make_format_args(body.size())), body);
+  };
+  const struct {
+    const char* name;
+    std::string request;
+    int status;
+  } cases[] = {
+      {"UpperCaseType", form("Upper", "APPLICATION/X-WWW-FORM-URLENCODED; Charset=UTF-8"), 200},
+      {"QuotedParameter", form("Quoted", "application/x-www-form-urlencoded ; charset=\"utf-8\""), 200},
+      {"MixedCaseMultipart", form("Multipart", "Multipart/Form-Data; boundary=AbC"), 415},
+      {"OtherType", form("Plain", "text/plain"), 415},
+      {"MalformedType", form("Malformed", "application/x-www-form-urlencoded; charset"), 400},
+      {"UnendedQuote", form("Quote", "application/x-www-form-urlencoded; charset=\"utf-8"), 400},
+      {"TwoTypes",
+       sized("Types",
+             "Content-Type: text/plain\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+             "Content-Length: {}\r\n"),
+       400},
+      {"TwoLengths", sized("Lengths", "Content-Length: {}\r\nContent-Length: 5\r\n"), 400},
+      {"SameLengthTwice", sized("Twice", "Content-Length: {0}\r\nContent-Length: {0}\r\n"), 400},
+      {"BlankBeforeColon", sized("Blank", "Content-Length : {}\r\n"), 400},
+      {"CarriageReturnInHeader", sized("Return", "X-Note: a\rb\r\nContent-Length: {}\r\n"), 400},
+      {"EscapedNulInPath", fakes::post_request(kUploadPath + "%00.txt", upload_body("Path")), 404},
+      {"EscapedNulInPage", "GET " + kPage + "%00.txt HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", 404},
+  };
+  for (const auto& [name, request, status] : cases) {
+    Connection connection(server.port());
+    connection.send(request);
+    EXPECT_EQ(connection.answer().status, status) << name;
+  }
+  const std::string page = read_page().text;
+  EXPECT_THAT(page, testing::MatchesRegex("1\\.  (Upper|Quoted)   [^\n]*\n[^\n]*\n\n"
+                                          "2\\.  (Upper|Quoted)   [^\n]*\n[^\n]*"));
 }
 
 // The library reads a body by its chunks or by a length past what the server itself reads; neither may grow it.

@@ -59,6 +59,7 @@ inline std::string post_request(const std::string& path, const std::string& body
 struct Answer {
   int status = 0;  // 0 when the server closed or did not answer in time
   std::string text;
+  std::size_t length = 0;  // as its Content-Length says
 };
 
 // One TCP connection to 127.0.0.1, from the loopback address `from`.
@@ -86,8 +87,8 @@ class Connection {
     return true;
   }
 
-  // Reads one answer that gives its length, waiting at most `patience`.
-  Answer answer(std::chrono::milliseconds patience = 2000ms) {
+  // Reads one answer that gives its length, waiting at most `patience`; the answer to a HEAD has no body.
+  Answer answer(std::chrono::milliseconds patience = 2000ms, bool to_head = false) {
     const Clock::time_point deadline = Clock::now() + patience;
     std::size_t end = 0;
     while ((end = read_.find("\r\n\r\n")) == std::string::npos) {
@@ -96,11 +97,12 @@ class Connection {
     const std::string head = read_.substr(0, end);
     const std::size_t length_at = head.find("Content-Length: ");
     const std::size_t length = length_at == std::string::npos ? 0 : std::stoul(head.substr(length_at + 16));
-    while (read_.size() < end + 4 + length) {
+    const std::size_t body = to_head ? 0 : length;
+    while (read_.size() < end + 4 + body) {
       if (!receive(deadline)) return {};
     }
-    Answer answer{std::stoi(head.substr(9, 3)), read_.substr(end + 4, length)};
-    read_.erase(0, end + 4 + length);
+    Answer answer{std::stoi(head.substr(9, 3)), read_.substr(end + 4, body), length};
+    read_.erase(0, end + 4 + body);
     return answer;
   }
 
