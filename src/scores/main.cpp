@@ -212,8 +212,8 @@ bool is_named(const Header& header, std::string_view name) {
 }
 
 // Refuses what the library reads one way and another program before it, such as a cache, might read another: a line
-// break in a header, a blank before a header's colon, or a second length. (The library ends a header at a NUL
-// before the server sees it.)
+// break in a header, a blank before a header's colon, a second length, or a body in a coding other than chunks. (The
+// library ends a header at a NUL before the server sees it.)
 std::optional<scores::Answer> malformed(const std::vector<Header>& headers) {
   const auto is_broken = [](std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; };
   for (const Header& header : headers) {
@@ -226,6 +226,16 @@ std::optional<scores::Answer> malformed(const std::vector<Header>& headers) {
                             [](const Header& each) { return is_named(each, MHD_HTTP_HEADER_CONTENT_LENGTH); }) > 1) {
     return scores::Answer{400, "The request gives its length more than once."};
   }
+  // The library reads chunks alone; a body in any other coding would keep the connection until it is cut off.
+  std::vector<std::string> codings;
+  for (const Header& header : headers) {
+    if (!is_named(header, MHD_HTTP_HEADER_TRANSFER_ENCODING)) continue;
+    for (const std::string& coding : engine::split(header.value, ',')) {
+      codings.push_back(engine::to_lower(engine::trimmed(coding)));
+    }
+  }
+  if (!codings.empty() && codings.back() != "chunked") return scores::Answer{400, "The request's body has no length."};
+  if (codings.size() > 1) return scores::Answer{501, "The request's transfer coding is not understood."};
   return std::nullopt;
 }
 

@@ -124,6 +124,9 @@ TEST_F(ScoreTransport, ReadsEachRequestOneWayOnly) {
       {"CarriageReturnInHeader", sized("Return", "X-Note: a\rb\r\nContent-Length: {}\r\n"), 400},
       {"EscapedNulInPath", fakes::post_request(kUploadPath + "%00.txt", upload_body("Path")), 404},
       {"EscapedNulInPage", "GET " + kPage + "%00.txt HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", 404},
+      {"UnknownCoding", "GET " + kPage + " HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: bogus\r\n\r\n", 400},
+      {"CodingBeforeChunks",
+       "GET " + kPage + " HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: gzip, chunked\r\n\r\n0\r\n\r\n", 501},
   };
   for (const auto& [name, request, status] : cases) {
     Connection connection(server.port());
