@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <bit>
 #include <charconv>
 
 #include "engine/save_file.h"
@@ -49,25 +48,6 @@ bool is_invisible(char32_t code) {
   return std::ranges::any_of(kInvisible, [code](Span span) { return code >= span.first && code <= span.last; });
 }
 
-// Calls `each` with every character and its code, or with nothing for a byte that starts no valid one.
-template <class Each>
-void for_each_character(std::string_view text, Each each) {
-  while (!text.empty()) {
-    const auto lead = static_cast<unsigned char>(text.front());
-    const std::size_t length = std::max(std::countl_one(lead), 1);
-    const std::string_view character = text.substr(0, length);
-    if (!engine::is_utf8(character)) {
-      each(text.substr(0, 1), std::optional<char32_t>());
-      text.remove_prefix(1);
-      continue;
-    }
-    char32_t code = length == 1 ? lead : lead & (0x7FU >> length);
-    for (const char byte : character.substr(1)) code = code << 6U | (static_cast<unsigned char>(byte) & 0x3FU);
-    each(character, std::optional(code));
-    text.remove_prefix(length);
-  }
-}
-
 }  // namespace
 
 std::string page_path(int campaign, Ranking ranking, int page) {
@@ -104,7 +84,7 @@ std::optional<GameSecret> parse_secret(std::string_view text) {
 
 bool is_printable(std::string_view text) {
   bool printable = true;
-  for_each_character(text, [&](std::string_view, std::optional<char32_t> code) {
+  engine::for_each_character(text, [&](std::string_view, std::optional<char32_t> code) {
     printable = printable && code && !is_refused(*code);
   });
   return printable;
@@ -112,7 +92,7 @@ bool is_printable(std::string_view text) {
 
 std::string printable(std::string_view text) {
   std::string kept;
-  for_each_character(text, [&](std::string_view character, std::optional<char32_t> code) {
+  engine::for_each_character(text, [&](std::string_view character, std::optional<char32_t> code) {
     if (code && !is_refused(*code)) kept += character;
   });
   return kept;
@@ -120,7 +100,7 @@ std::string printable(std::string_view text) {
 
 bool has_visible(std::string_view text) {
   bool visible = false;
-  for_each_character(text, [&](std::string_view, std::optional<char32_t> code) {
+  engine::for_each_character(text, [&](std::string_view, std::optional<char32_t> code) {
     visible = visible || (code && !is_invisible(*code));
   });
   return visible;

@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <charconv>
+#include <span>
 
 namespace engine {
 namespace {
@@ -26,6 +27,45 @@ constexpr std::array<AccentedLetter, 9> kPolishLetters{{{"Ą", "ą", "a~"},
 
 bool starts_character(char byte) { return (static_cast<unsigned char>(byte) & 0xC0U) != 0x80U; }
 
+// Control characters, line and paragraph breaks, the marks, embeddings, overrides and isolates of bidirectional text,
+// and what draws nothing and joins nothing: zero-width blanks, invisible operators, byte-order marks, and the codes
+// that are not characters at all.
+bool is_kept_out_of_names(char32_t code) {
+  return code < 0x20 || (code >= 0x7F && code <= 0x9F) || code == 0x061C || code == 0x200B || code == 0x200E ||
+         code == 0x200F || (code >= 0x2028 && code <= 0x202E) || (code >= 0x2060 && code <= 0x206F) || code == 0xFEFF ||
+         (code >= 0xFDD0 && code <= 0xFDEF) || (code >= 0xFFF9 && code <= 0xFFFB) || (code & 0xFFFEU) == 0xFFFEU ||
+         code == 0xE0001;
+}
+
+bool is_break(char32_t code) {
+  return code == '\t' || code == '\n' || code == '\r' || code == 0x85 || code == 0x2028 || code == 0x2029;
+}
+
+// The accents that are stacked over or under a letter of the Latin, Greek, Cyrillic, Hebrew and Arabic scripts.
+bool is_accent(char32_t code) {
+  constexpr std::array<std::pair<char32_t, char32_t>, 10> kRanges{{{0x0300, 0x036F},
+                                                                   {0x0483, 0x0489},
+                                                                   {0x0591, 0x05C7},
+                                                                   {0x0610, 0x061A},
+                                                                   {0x064B, 0x065F},
+                                                                   {0x06D6, 0x06ED},
+                                                                   {0x1AB0, 0x1AFF},
+                                                                   {0x1DC0, 0x1DFF},
+                                                                   {0x20D0, 0x20FF},
+                                                                   {0xFE20, 0xFE2F}}};
+  return std::ranges::any_of(kRanges, [&](const auto& range) { return code >= range.first && code <= range.second; });
+}
+
+// Belongs to the character before it: an accent, a joiner, a variation selector, a skin tone or a tag of a flag.
+bool extends(char32_t code) {
+  return is_accent(code) || code == 0x200C || code == 0x200D || (code >= 0xFE00 && code <= 0xFE0F) ||
+         (code >= 0x1F3FB && code <= 0x1F3FF) || (code >= 0xE0020 && code <= 0xE007F) ||
+         (code >= 0xE0100 && code <= 0xE01EF);
+}
+
+// Two of these make one flag.
+bool is_regional_indicator(char32_t code) { return code >= 0x1F1E6 && code <= 0x1F1FF; }
+
 std::string sort_key(std::string_view text) {
   std::string key = to_lower(text);
   for (const AccentedLetter& letter : kPolishLetters) replace_all(key, letter.lower, letter.sort_key);
@@ -39,6 +79,37 @@ int count_characters(std::string_view text) { return static_cast<int>(std::range
 std::string first_characters(std::string_view text, int count) {
   const auto* end = std::ranges::find_if(text, [&](char byte) { return starts_character(byte) && count-- <= 0; });
   return {text.begin(), end};
+}
+
+std::string typed_name(std::string_view text, int count) {
+  // Vietnamese stacks two on a letter, and Hebrew with its cantillation three.
+  constexpr int kMostAccents = 4;
+  struct Character {
+    std::string_view bytes;
+    char32_t code;
+  };
+  std::vector<Character> kept;
+  int accents = 0;
+  for_each_character(text, [&](std::string_view bytes, std::optional<char32_t> code) {
+    if (code && is_break(*code)) {
+      if (kept.empty() || !is_break(kept.back().code)) kept.push_back({" ", *code});
+      accents = 0;
+      return;
+    }
+    if (!code || is_kept_out_of_names(*code)) return;
+    accents = is_accent(*code) ? accents + 1 : 0;
+    if (accents <= kMostAccents) kept.push_back({bytes, *code});
+  });
+  std::size_t size = std::min(kept.size(), static_cast<std::size_t>(std::max(count, 0)));
+  if (size < kept.size()) {
+    while (size > 0 && (extends(kept[size].code) || kept[size - 1].code == 0x200D)) --size;
+    std::size_t indicators = 0;
+    while (indicators < size && is_regional_indicator(kept[size - 1 - indicators].code)) ++indicators;
+    if (is_regional_indicator(kept[size].code) && indicators % 2 == 1) --size;
+  }
+  std::string name;
+  for (const Character& character : std::span(kept).first(size)) name += character.bytes;
+  return name;
 }
 
 std::string to_lower(std::string_view text) {

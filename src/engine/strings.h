@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -20,6 +22,16 @@ bool alphabetically_before(std::string_view left, std::string_view right);
 
 bool is_utf8(std::string_view bytes);
 
+// Calls `each` with every character and its code, or with nothing for a byte that starts no valid one.
+template <class Each>
+void for_each_character(std::string_view text, Each each);
+
+// What a name may hold of a typed or pasted text, at most `count` characters of it. Line breaks and tabs become one
+// blank; control characters, the marks, embeddings, overrides and isolates of bidirectional text, invisible
+// formatting and bytes that are not UTF-8 go, and so do the accents stacked on one letter beyond the few that
+// writing needs. A cut leaves no letter without its accents and no emoji without its parts.
+std::string typed_name(std::string_view text, int count);
+
 // Without the white space around it.
 std::string_view trimmed(std::string_view text);
 
@@ -33,5 +45,23 @@ std::optional<std::int64_t> parse_integer(std::string_view text);
 
 // Makes a text safe to place inside colour markup.
 std::string escape_markup(std::string_view text);
+
+template <class Each>
+void for_each_character(std::string_view text, Each each) {
+  while (!text.empty()) {
+    const auto lead = static_cast<unsigned char>(text.front());
+    const std::size_t length = std::max(std::countl_one(lead), 1);
+    const std::string_view character = text.substr(0, length);
+    if (!is_utf8(character)) {
+      each(text.substr(0, 1), std::optional<char32_t>());
+      text.remove_prefix(1);
+      continue;
+    }
+    char32_t code = length == 1 ? lead : lead & (0x7FU >> length);
+    for (const char byte : character.substr(1)) code = code << 6U | (static_cast<unsigned char>(byte) & 0x3FU);
+    each(character, std::optional(code));
+    text.remove_prefix(length);
+  }
+}
 
 }  // namespace engine

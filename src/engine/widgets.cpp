@@ -21,7 +21,7 @@ void Toggle::set(bool on) {
 }
 
 void InputField::set(std::string_view text) {
-  if (change(state_.text, first_characters(text, kMaxCharacters))) raise(on_change);
+  if (change(state_.text, typed_name(text, kMaxCharacters))) raise(on_change);
 }
 
 Gauge::Gauge(Group* owner, std::string name, Range range, Visibility visibility)

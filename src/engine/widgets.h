@@ -90,7 +90,7 @@ class InputField final : public Control {
 
   using Control::Control;
 
-  // Keeps the first kMaxCharacters.
+  // Keeps what typed_name() keeps, up to kMaxCharacters.
   void set(std::string_view text);
   const std::string& get() const { return state_.text; }
 

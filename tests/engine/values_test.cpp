@@ -55,6 +55,49 @@ TEST(Strings, CountCharactersAndKnowPolishLetters) {
   EXPECT_THAT(names, ElementsAre("lupa", "Łoś", "Marek", "zebra", "Źrebak", "Żuk"));
 }
 
+TEST(Strings, ATypedNameKeepsWhatShowsAndCutsBetweenWholeCharacters) {
+  const std::string zalgo = "Z" + [] {
+    std::string marks;
+    for (int mark = 0; mark < 50; ++mark) marks += mark % 2 == 0 ? "\u0336" : "\u0489";
+    return marks;
+  }();
+  const std::string family = "\U0001F468\u200D\U0001F469\u200D\U0001F467";  // one emoji of five characters
+  struct Case {
+    std::string typed;
+    int count;
+    std::string kept;
+  };
+  const std::vector<Case> cases{
+      {"  Night  Shift ", 30, "  Night  Shift "},
+      {"<b>x</b> &amp; %1 %s {0}", 30, "<b>x</b> &amp; %1 %s {0}"},
+      {"Night\r\nShift\tRecords\u2028!", 30, "Night Shift Records !"},
+      {"\x01Ni\x7Fg\u0085ht\x1B", 30, "Nig ht"},
+      {"\u202Eabc\u202C\u2066d\u2069\u200Fe\u200E\u061C", 30, "abcde"},
+      {"\u200B", 30, ""},
+      {"\uFEFFa\u2060b\uFFFF", 30, "ab"},
+      {"a\xFF\xC3"
+       "b\xED\xA0\x80",
+       30, "ab"},
+      {"שלום", 30, "שלום"},
+      {zalgo, 30, "Z\u0336\u0489\u0336\u0489"},
+      {"Việt", 30, "Việt"},
+      {"e\u0301\u0302", 30, "e\u0301\u0302"},
+      {std::string(40, 'W'), 30, std::string(30, 'W')},
+      {"Ж漢🎵" + std::string("🎵🎵"), 4, "Ж漢🎵🎵"},
+      {"abe\u0301", 3, "ab"},
+      {"a" + family, 4, "a"},
+      {"a" + family + "b", 6, "a" + family},
+      {"a\U0001F44D\U0001F3FD", 2, "a"},
+      {"a\U0001F1F5\U0001F1F1\U0001F1E9\U0001F1EA", 4, "a\U0001F1F5\U0001F1F1"},
+      {"\u2764\uFE0F\u2764\uFE0F", 3, "\u2764\uFE0F"},
+  };
+  for (const Case& each : cases) EXPECT_EQ(typed_name(each.typed, each.count), each.kept) << each.typed;
+
+  InputField field(nullptr, "field");
+  field.set(zalgo + "\n" + std::string(40, 'W'));
+  EXPECT_EQ(field.get(), "Z\u0336\u0489\u0336\u0489 " + std::string(InputField::kMaxCharacters - 6, 'W'));
+}
+
 TEST(TextLibrary, IgnoresCaseAndNamesWhatIsMissing) {
   const TextLibrary texts({TextResource{"CityArt", "Oslo\nLima\n"}});
   EXPECT_THAT(texts.lines("cityart"), ElementsAre("Oslo", "Lima"));
