@@ -23,6 +23,29 @@ QString keep_numbers_with_units(QString text) {
   return text.replace(kNumberThenWord, QStringLiteral("\\1\u00A0"));
 }
 
+// A text that holds letters of a right-to-left script, as a typed name may, still reads from the left like the rest of
+// the screen: its first such letter would otherwise turn the order of the whole text around.
+QString from_the_left(QString text) {
+  const auto is_right_to_left = [](char32_t code) {
+    return QChar::direction(code) == QChar::DirR || QChar::direction(code) == QChar::DirAL;
+  };
+  return std::ranges::any_of(text.toUcs4(), is_right_to_left) ? QChar(0x200E) + text : text;
+}
+
+// The text as UTF-8, without the halves of a character that a paste or an input method may leave alone.
+std::string without_lone_surrogates(const QString& text) {
+  QString whole;
+  for (qsizetype at = 0; at < text.size(); ++at) {
+    if (text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate()) {
+      whole += text[at];
+      whole += text[++at];
+    } else if (!text[at].isSurrogate()) {
+      whole += text[at];
+    }
+  }
+  return whole.toStdString();
+}
+
 }  // namespace
 
 QString to_styled_text(QString markup) {
@@ -100,7 +123,7 @@ void WidgetProxy::dragTo(double value) {
 
 void WidgetProxy::enterText(const QString& text) {
   if (auto* field = input_to<engine::InputField>()) {
-    field->set(text.toStdString());
+    field->set(without_lone_surrogates(text));
     widget_changed();  // the field must also learn of text that was refused
   }
 }
@@ -131,8 +154,8 @@ QColor WidgetProxy::text_color() const { return to_qt(state_.text_color); }
 
 QString WidgetProxy::text() const {
   const QString text = QString::fromStdString(state_.text);
-  if (markup()) return to_styled_text(text);
-  return dynamic_cast<const engine::InputField*>(widget_) != nullptr ? text : keep_numbers_with_units(text);
+  if (dynamic_cast<const engine::InputField*>(widget_) != nullptr) return text;
+  return from_the_left(markup() ? to_styled_text(text) : keep_numbers_with_units(text));
 }
 
 void WidgetProxy::widget_changed() {
