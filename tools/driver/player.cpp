@@ -2,9 +2,11 @@
 
 #include <fmt/core.h>
 
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QQuickRenderControl>
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 
@@ -141,16 +143,31 @@ void Player::tap_at(std::pair<int, int> pixel) {
 }
 
 void Player::type(const std::string& control, const std::string& text) {
-  if (kind_of(*find_control(laid_out_root(), control).item) != "field") {
-    throw PlayError(control + " is not a text field");
-  }
-  click(window(), ready(control));
-  press_key(window(), Qt::Key_A, Qt::ControlModifier);
+  select_all_of(control);
   press_key(window(), Qt::Key_Backspace);
   for (const char32_t character : QString::fromStdString(text).toUcs4()) {
     press_key(window(), Qt::Key_unknown, Qt::NoModifier, QString::fromUcs4(&character, 1));
   }
   settle();
+}
+
+void Player::paste(const std::string& control) {
+  select_all_of(control);
+  press_key(window(), Qt::Key_V, Qt::ControlModifier);
+  settle();
+}
+
+void Player::paste(const std::string& control, const std::string& text) {
+  QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+  paste(control);
+}
+
+void Player::select_all_of(const std::string& control) {
+  if (kind_of(*find_control(laid_out_root(), control).item) != "field") {
+    throw PlayError(control + " is not a text field");
+  }
+  click(window(), ready(control));
+  press_key(window(), Qt::Key_A, Qt::ControlModifier);
 }
 
 void Player::slide(const std::string& control, double value) {
@@ -249,7 +266,16 @@ engine::Services& Player::services() { return process_->services; }
 
 frontend::GameWindow& Player::window() { return process_->window; }
 
-std::vector<std::string> Player::layout_faults() { return find_layout_faults(laid_out_root()); }
+std::vector<std::string> Player::layout_faults() {
+  std::vector<std::string> faults = find_layout_faults(laid_out_root());
+  std::erase_if(faults, [&](const std::string& fault) {
+    return fault.ends_with(" is cut off") && std::ranges::any_of(elided_names_, [&](const std::string& name) {
+             const std::string quoted = quote(name);
+             return fault.find(std::string_view(quoted).substr(1, quoted.size() - 2)) != std::string::npos;
+           });
+  });
+  return faults;
+}
 
 void Player::launch(app::GameKind game, const std::function<void(app::Program&)>& prepare) {
   const engine::Random random = process_ ? services().random : engine::Random(options_.seed.value_or(1));

@@ -53,6 +53,9 @@ class Player {
   // A tap on a pixel, whatever lies there: as a finger that lands after the control under it has gone.
   void tap_at(std::pair<int, int> pixel);
   void type(const std::string& control, const std::string& text);
+  // Replaces a field's text with what the clipboard holds, or with `text` put there first.
+  void paste(const std::string& control);
+  void paste(const std::string& control, const std::string& text);
   void slide(const std::string& control, double value);
   void escape();
   // Scrolls to the control, and gives the pixel at which it can be tapped.
@@ -93,6 +96,8 @@ class Player {
 
   // Texts that are cut off or overlap, and controls too small to touch, on the screen as it stands.
   std::vector<std::string> layout_faults();
+  // From now on a text that holds `name` may be elided, as the screens elide a long name that the player typed.
+  void let_elide(const std::string& name) { elided_names_.insert(name); }
   // Over the whole run: widgets and handlers that their layout never names, and the layouts that were created.
   const std::set<std::string>& unused_members() const { return unused_members_; }
   const std::set<std::string>& layouts_shown() const { return layouts_shown_; }
@@ -107,6 +112,7 @@ class Player {
   void launch(app::GameKind game, const std::function<void(app::Program&)>& prepare);
   void frame();
   void settle();
+  void select_all_of(const std::string& control);
   // Where the control can be tapped, once it no longer ignores taps.
   QPointF ready(const std::string& control);
   QPointF ready(const std::function<QPointF()>& place);
@@ -118,6 +124,7 @@ class Player {
   std::unique_ptr<Process> process_;
   std::set<std::string> unused_members_;
   std::set<std::string> layouts_shown_;
+  std::set<std::string> elided_names_;
 };
 
 }  // namespace driver

@@ -23,7 +23,7 @@ std::string take_quoted(std::string_view& line) {
     }
     const bool escaped = line[at] == '\\' && at + 1 < line.size();
     if (escaped) ++at;
-    word += escaped && line[at] == 'n' ? '\n' : line[at];
+    word += !escaped ? line[at] : line[at] == 'n' ? '\n' : line[at] == 't' ? '\t' : line[at];
   }
   throw PlayError("a quote is not closed");
 }
@@ -87,6 +87,8 @@ const std::map<std::pair<std::string, std::size_t>, void (*)(const Call&)> kComm
     {{"doubletap", 1}, [](const Call& call) { call.player.double_tap(call.words[1]); }},
     {{"doubletap", 2}, [](const Call& call) { call.player.double_tap(call.words[1], number(call.words[2])); }},
     {{"type", 2}, [](const Call& call) { call.player.type(call.words[1], text(call.words[2])); }},
+    {{"elides", 1}, [](const Call& call) { call.player.let_elide(text(call.words[1])); }},
+    {{"paste", 2}, [](const Call& call) { call.player.paste(call.words[1], text(call.words[2])); }},
     {{"slide", 2}, [](const Call& call) { call.player.slide(call.words[1], number(call.words[2])); }},
     {{"escape", 0}, [](const Call& call) { call.player.escape(); }},
     {{"reach", 1}, [](const Call& call) { call.player.reach(call.words[1]); }},
@@ -112,7 +114,9 @@ const std::string_view kScriptHelp =
     "  doubletap NAME [SECONDS]\n"
     "                      two taps at one place, SECONDS apart on the game's clock with frames running between\n"
     "                      them; without SECONDS, in one frame\n"
-    "  type NAME \"text\"    replace a field's text\n"
+    "  type NAME \"text\"    replace a field's text, one key at a time\n"
+    "  paste NAME \"text\"   replace it through the clipboard, which a quoted \\n or \\t can reach\n"
+    "  elides \"text\"      from now on a text that holds it may be cut off, as a long typed name is\n"
     "  slide NAME VALUE\n"
     "  escape              press Escape\n"
     "  reach NAME          scroll to a control; `cannot NAME` fails if it could be tapped\n"
