@@ -37,7 +37,8 @@ const std::vector<Hostile>& hostile_texts() {
       {"the widest letters, as many as fit", kWide, false, kWide},
       {"one letter more", kWide + "W", false, kWide},
       {"Cyrillic", repeated("Ж", 30), false, repeated("Ж", 30)},
-      {"Han", repeated("漢", 31), true, repeated("漢", 30)},
+      // No font that the game installs draws Han, which would stand as empty boxes or vanish.
+      {"Han", repeated("漢", 30), true, ""},
       {"emoji", repeated("🎸", 30), false, repeated("🎸", 30)},
       {"an emoji of five characters cut", std::string(27, 'a') + "👨\u200D👩\u200D👧", true, std::string(27, 'a')},
       {"only blanks", "   ", false, "   "},
@@ -50,6 +51,7 @@ const std::vector<Hostile>& hostile_texts() {
       {"fifty stacked accents", zalgo(50), false, zalgo(4)},
       {"a zero-width blank only", "\u200B", true, ""},
       {"markup and placeholders", kMarkup, false, kMarkup},
+      {"a character that no font draws", "Nova \U000F0001Quill", false, "Nova Quill"},
   };
   return texts;
 }
@@ -150,7 +152,7 @@ TEST(TypedNames, ALabelsNamesShowAsTypedAndComeBackFromItsSave) {
   player.let_elide(kWide);
   player.play("tap \"NEW GAME\" \n wait 1.6 \n tap campaings_1 \n wait 1.1");
   player.type("input", kWide);
-  player.paste("input_studio", "\u202E" + repeated("漢", 30));
+  player.paste("input_studio", "\u202E" + repeated("Ж", 31));
   player.play(R"(
     tap "NEXT"
     tap "NEXT"
@@ -171,7 +173,7 @@ TEST(TypedNames, ALabelsNamesShowAsTypedAndComeBackFromItsSave) {
   )");
   label::QV_GameManager& state = player.label().state;
   EXPECT_EQ(state.wytwornia.name, kWide);
-  EXPECT_EQ(state.wytwornia.studioname, repeated("漢", 30));
+  EXPECT_EQ(state.wytwornia.studioname, repeated("Ж", 30));
   EXPECT_EQ(state.ceo.name, ceo);
   EXPECT_TRUE(common::is_printable(state.wytwornia.studioname));
 
@@ -183,7 +185,7 @@ TEST(TypedNames, ALabelsNamesShowAsTypedAndComeBackFromItsSave) {
   player.play("tap choose[1] \n await \"NEXT ROUND\"");
   const label::QV_GameManager& loaded = player.label().state;
   EXPECT_EQ(std::tuple(loaded.wytwornia.name, loaded.wytwornia.studioname, loaded.ceo.name),
-            std::tuple(kWide, repeated("漢", 30), ceo));
+            std::tuple(kWide, repeated("Ж", 30), ceo));
 }
 
 TEST_F(TypedCompanyNames, ACompanysNamesShowAsTypedAndComeBackFromItsSave) {

@@ -32,7 +32,7 @@ const Stage kTypedLabel("typed-names", app::GameKind::kLabel,
                           prepare("busy-label", program);
                           label::QV_GameManager& state = program.label.state;
                           state.wytwornia.name = typed(repeated("W", 40));
-                          state.wytwornia.studioname = state.studio_1->name = typed(repeated("漢", 40));
+                          state.wytwornia.studioname = state.studio_1->name = typed(repeated("Ж", 40));
                           state.ceo.name = kMarkup;
                           const label::PlytaPtr album = state.PLYTY_MOJE_WYDANE.nth(0);
                           album->wykonawca->name = stacked("Zalgo Stars");

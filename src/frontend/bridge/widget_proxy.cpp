@@ -1,12 +1,16 @@
 #include "frontend/bridge/widget_proxy.h"
 
+#include <QGlyphRun>
+#include <QHash>
 #include <QQmlEngine>
 #include <QRegularExpression>
+#include <QTextLayout>
 
 #include <algorithm>
 
 #include "engine/list_view.h"
 #include "engine/widgets.h"
+#include "frontend/art/fonts.h"
 #include "frontend/bridge/bridge.h"
 
 namespace frontend {
@@ -32,18 +36,46 @@ QString from_the_left(QString text) {
   return std::ranges::any_of(text.toUcs4(), is_right_to_left) ? QChar(0x200E) + text : text;
 }
 
-// The text as UTF-8, without the halves of a character that a paste or an input method may leave alone.
-std::string without_lone_surrogates(const QString& text) {
-  QString whole;
-  for (qsizetype at = 0; at < text.size(); ++at) {
-    if (text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate()) {
-      whole += text[at];
-      whole += text[++at];
-    } else if (!text[at].isSurrogate()) {
-      whole += text[at];
-    }
+// Whether the game's text font, or a font that it falls back on, has a picture of the character. Marks, joiners,
+// selectors and tags draw only with the character before them, and blanks draw nothing, so these pass.
+bool can_be_drawn(char32_t code) {
+  if (code < 0x80) return true;
+  switch (QChar::category(code)) {
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+    case QChar::Other_Format:
+    case QChar::Separator_Space:
+      return true;
+    default:
+      break;
   }
-  return whole.toStdString();
+  static QHash<char32_t, bool> known;
+  if (const auto found = known.constFind(code); found != known.constEnd()) return *found;
+  QTextLayout layout(QString::fromUcs4(&code, 1), QFont(art::text_family()));
+  layout.beginLayout();
+  layout.createLine();
+  layout.endLayout();
+  const QList<QGlyphRun> runs = layout.glyphRuns();
+  const bool drawn = !runs.isEmpty() && std::ranges::none_of(runs, [](const QGlyphRun& run) {
+    return run.glyphIndexes().isEmpty() || run.glyphIndexes().contains(0);
+  });
+  known.insert(code, drawn);
+  return drawn;
+}
+
+// What the player typed or pasted, as UTF-8, without the characters that no font of the game can show, which would
+// stand as empty boxes or vanish, and without the halves of a character that a paste or an input method may leave.
+std::string drawable(const QString& text) {
+  QString kept;
+  for (qsizetype at = 0; at < text.size(); ++at) {
+    const bool is_pair = text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate();
+    if (!is_pair && text[at].isSurrogate()) continue;
+    const char32_t code = is_pair ? QChar::surrogateToUcs4(text[at], text[at + 1]) : text[at].unicode();
+    if (can_be_drawn(code)) kept += text.mid(at, is_pair ? 2 : 1);
+    if (is_pair) ++at;
+  }
+  return kept.toStdString();
 }
 
 }  // namespace
@@ -123,7 +155,7 @@ void WidgetProxy::dragTo(double value) {
 
 void WidgetProxy::enterText(const QString& text) {
   if (auto* field = input_to<engine::InputField>()) {
-    field->set(without_lone_surrogates(text));
+    field->set(drawable(text));
     widget_changed();  // the field must also learn of text that was refused
   }
 }
