@@ -41,6 +41,13 @@ const Stage kTypedLabel("typed-names", app::GameKind::kLabel,
                           program.scenes.load("MainScene");
                         });
 
+const Stage kTypedRankedLabel("typed-names-ranked", app::GameKind::kLabel,
+                              "the ranked label with the widest name that a field keeps", [](app::Program& program) {
+                                prepare("ranked-label", program);
+                                program.label.state.wytwornia.name = typed(repeated("W", 40));
+                                program.label.state.PLYTY_MOJE_WYDANE.nth(0)->name = kMarkup;
+                              });
+
 const Stage kTypedCompany("typed-names-company", app::GameKind::kCompany,
                           "the grown company whose typed names are the widest, emoji, markup and stacked accents",
                           [](app::Program& program) {
