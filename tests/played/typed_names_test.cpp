@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "common/score_protocol.h"
+#include "frontend/bridge/widget_proxy.h"
 #include "played/played_company.h"
 
 namespace {
@@ -143,6 +144,21 @@ TEST(TypedNames, ANameFromTheRightLeavesTheTextAroundItInItsOrder) {
   const QTextLine line = layout.createLine();
   layout.endLayout();
   EXPECT_LT(line.cursorToX(shown.indexOf(QChar(0x05E9))), line.cursorToX(shown.indexOf("Records"))) << *heading;
+}
+
+// A name that a save or a peer brought, which no field refused, cannot turn the words after it around either.
+TEST(TypedNames, NoNameTurnsTheTextAfterItAround) {
+  for (const char* name : {"\u202Eevil", "\u202Bevil 5", "\u2067evil 5", "\u202D\u05E9\u05DC evil"}) {
+    const QString shown = frontend::from_the_left(QString(name) + " signed");
+    QTextLayout layout(shown);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    // Where the text begins or turns, a place lies at both ends of a run: these lie inside words.
+    const auto x = [&](const char* letters) { return line.cursorToX(shown.indexOf(letters)); };
+    EXPECT_LT(x("vil"), x("il")) << name;
+    EXPECT_LT(x("il"), x("gned")) << name;
+  }
 }
 
 // Names made through the real fields show as they were typed, and a save gives them back byte for byte.

@@ -27,15 +27,6 @@ QString keep_numbers_with_units(QString text) {
   return text.replace(kNumberThenWord, QStringLiteral("\\1\u00A0"));
 }
 
-// A text that holds letters of a right-to-left script, as a typed name may, still reads from the left like the rest of
-// the screen: its first such letter would otherwise turn the order of the whole text around.
-QString from_the_left(QString text) {
-  const auto is_right_to_left = [](char32_t code) {
-    return QChar::direction(code) == QChar::DirR || QChar::direction(code) == QChar::DirAL;
-  };
-  return std::ranges::any_of(text.toUcs4(), is_right_to_left) ? QChar(0x200E) + text : text;
-}
-
 // Whether the game's text font, or a font that it falls back on, has a picture of the character. Marks, joiners,
 // selectors and tags draw only with the character before them, and blanks draw nothing, so these pass.
 bool can_be_drawn(char32_t code) {
@@ -90,6 +81,15 @@ QString to_styled_text(QString markup) {
       .replace("<color=red>", "<color=#FF7A90>")  // pure red cannot be read on the dark cards
       .replace(kOpeningTag, R"(<font color="\1">)")
       .replace("</color>", "</font>");
+}
+
+QString from_the_left(QString text) {
+  static const QRegularExpression kDirectionControls("[\\x{202A}-\\x{202E}\\x{2066}-\\x{2069}]");
+  text.remove(kDirectionControls);
+  const auto is_right_to_left = [](char32_t code) {
+    return QChar::direction(code) == QChar::DirR || QChar::direction(code) == QChar::DirAL;
+  };
+  return std::ranges::any_of(text.toUcs4(), is_right_to_left) ? QChar(0x200E) + text : text;
 }
 
 WidgetProxy::WidgetProxy(Bridge& bridge, engine::Widget& widget)

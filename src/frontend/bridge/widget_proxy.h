@@ -14,6 +14,12 @@ class Bridge;
 // A text of the engine's markup as Qt Quick's styled text, which shows it as it stands, runs of blanks too.
 QString to_styled_text(QString markup);
 
+// A text as it is shown, reading from the left like the rest of the screen whatever a name in it holds, as one that a
+// save or a peer brought: the embeddings, overrides and isolates that would turn the words after them around go, and a
+// text with letters of a script from the right starts with a mark that keeps its first such letter from turning the
+// order of the whole text around.
+QString from_the_left(QString text);
+
 // A widget as QML sees it: a copy of its state that the bridge keeps fresh, and the ways input reaches it.
 // It outlives its widget for a moment, and then ignores input.
 class WidgetProxy final : public QObject, public engine::WidgetObserver {
