@@ -9,9 +9,13 @@ Rectangle {
     property Widget widget
     property alias placeholder: placeholder.text
 
+    // A character that the field refused leaves the cursor where the player was typing.
     function follow() {
-        if (widget && input.text !== widget.text)
-            input.text = widget.text
+        if (!widget || input.text === widget.text)
+            return
+        const at = input.cursorPosition - (input.text.length - widget.text.length)
+        input.text = widget.text
+        input.cursorPosition = Math.max(0, Math.min(at, input.text.length))
     }
 
     visible: !widget || widget.shown
