@@ -47,6 +47,12 @@ class RefusedSaves : public support::LabelFixture {
     EXPECT_TRUE(save(game, 1)) << "the next save starts a new file";
   }
 
+  static VideoPtr video_of_type(int type) {
+    auto video = std::make_shared<Video>();
+    video->track = std::make_shared<Track>(1, "Filmed", 1, type, "Nobody");
+    return video;
+  }
+
   static constexpr const char* kMarker = "Second: entry";
   const std::filesystem::path path = SaveLoad2(game).path();
 };
@@ -85,6 +91,13 @@ TEST_F(RefusedSaves, AGameWithANullWhereNoGameWritesOneIsRefused) {
            [&] { state.PLYTY_MOJE_WYDANE.set(add_album()->id, nullptr); },
            [&] { add_album()->tracklist.push_back(nullptr); },
            [&] { state.StreamList.push_back(nullptr); },
+           [&] { state.video_use = true; },
+           [&] { state.Tour.use = true; },
+           [&] {
+             state.video_use = true;
+             state.VideoProduction = video_of_type(0);
+             state.VideoProduction->plytaid = -7;
+           },
        }) {
     start_new_game(game);
     forget();
@@ -106,6 +119,15 @@ TEST_F(RefusedSaves, AGameWithANumberOutsideTheTableThatItPicksFromIsRefused) {
        }},
       {"a track of video type -1",
        [&] { add_album()->tracklist.push_back(std::make_shared<Track>(1, "Outside", 1, -1, "Nobody")); }},
+      {"a released video of a track of a video type past the list",
+       [&] { state.wytwornia.Video.push_back(video_of_type(static_cast<int>(state.VideoTypesList.size()))); }},
+      {"a single of a track of video type -1", [&] { add_album()->singles.push_back(video_of_type(-1)); }},
+      {"a label level of 0", [&] { state.wytwornia.level = 0; }},
+      {"a label level past the last", [&] { state.wytwornia.level = kTopLabelLevel + 1; }},
+      {"a tour in a sixth region", [&] { state.Tour.world = static_cast<int>(state.wytwornia.world.size()); }},
+      {"a video type too few", [&] { state.VideoTypesList.pop_back(); }},
+      {"a specialist candidate too few", [&] { state.EmployerList.pop_back(); }},
+      {"an achievement too few", [&] { game.AchievementsList.resize(kAchievementCount - 1); }},
   };
   for (const auto& [what, break_it] : cases) {
     start_new_game(game);
@@ -117,6 +139,17 @@ TEST_F(RefusedSaves, AGameWithANumberOutsideTheTableThatItPicksFromIsRefused) {
 
 TEST_F(RefusedSaves, AGameAtTheEndsOfEachTableLoads) {
   start_new_game(game);
+  ASSERT_EQ(state.VideoTypesList.size(), kVideoTypeCount);
+  ASSERT_EQ(state.EmployerList.size(), kVideoSpecialist);
+  game.AchievementsList.resize(kAchievementCount);
+  state.wytwornia.level = kTopLabelLevel;
+  state.Tour.world = static_cast<int>(state.wytwornia.world.size()) - 1;
+  state.wytwornia.Video.push_back(video_of_type(kVideoTypeCount - 1));
+  state.video_use = true;
+  state.VideoProduction = video_of_type(0);
+  state.VideoProduction->plytaid = add_album()->id;
+  state.Tour.use = true;
+  state.Tour.plyta = add_album();
   state.decade = kCampaignCount - 1;
   state.genre = kMetal;
   state.studio_1->typ = kRap;
@@ -127,6 +160,7 @@ TEST_F(RefusedSaves, AGameAtTheEndsOfEachTableLoads) {
   state.tura = 77;
   EXPECT_TRUE(WCZYTAJ(game, 0));
   EXPECT_EQ(state.decade, kCampaignCount - 1);
+  EXPECT_EQ(state.wytwornia.level, kTopLabelLevel);
 }
 
 TEST_F(RefusedSaves, AFileOfATerabyteIsNotReadAndTheGameStarts) {

@@ -73,6 +73,9 @@ struct QV_Message {
   }
 };
 
+// The tasks of this level cannot be met, so that a label ends there.
+inline constexpr int kTopLabelLevel = 10;
+
 // The player's label.
 struct Wytwornia {
   std::string name;

@@ -72,6 +72,10 @@ struct Zadanie {
   }
 };
 
+// The achievements that the rules and screens reach by position. The list has one more entry, which is never won or
+// shown.
+inline constexpr int kAchievementCount = 40;
+
 struct Achievements {
   bool Ready = false;  // earned
   bool Collected = false;

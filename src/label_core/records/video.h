@@ -49,6 +49,9 @@ struct Video {
   }
 };
 
+// Every game has these video types, which the rules and screens reach by position.
+inline constexpr int kVideoTypeCount = 5;
+
 struct VideoType {
   std::string name;
   std::string desc;

@@ -48,8 +48,9 @@ std::string cause_of(std::error_code error, std::string_view in_use) {
   return error.message();
 }
 
-// A game never writes a null where it keeps a placeholder, nor into its lists, and the rules reach those records
-// without a check: a file that holds one was made by hand.
+// A game never writes a null where it keeps a placeholder, nor into its lists, nor where a video is being made or a
+// tour is on the road, and the rules reach those records without a check: a file that holds one was made by hand. The
+// video being made names its album by id, which the rules look up unchecked too.
 bool whole(const GameSave2& slot) {
   const QV_GameManager& state = slot.state;
   const auto set = [](const auto& pointer) { return pointer != nullptr; };
@@ -65,26 +66,40 @@ bool whole(const GameSave2& slot) {
           all_set(std::array{state.studio_1, state.studio_2, state.studio_3}) && all_set(state.ARTIST.values()) &&
           all_set(state.ARTIST_RAP.values()) && all_set(state.PRODUCENT_RAP.values()) &&
           all_set(state.Realizatorzy.values()) && all_set(state.Miksery.values()) && all_set(state.Monitory.values()) &&
-          all_set(state.Mikrofony.values()) && all_set(state.StreamList) && all_set(state.wytwornia.Video));
+          all_set(state.Mikrofony.values()) && all_set(state.StreamList) && all_set(state.wytwornia.Video) &&
+          (!state.video_use ||
+           (set(state.VideoProduction->track) && state.PLYTY_MOJE_WYDANE.contains(state.VideoProduction->plytaid))) &&
+          (!state.Tour.use || (set(state.Tour.plyta) && set(state.Tour.plyta->wykonawca))));
 }
 
-// Numbers that the rules take as a position in a fixed table, and that a game keeps within it.
+// Numbers that the rules take as a position in a fixed table, or multiply and divide by, and that a game keeps within
+// them; and the lists that the rules reach at fixed positions, which every game makes whole.
 bool in_range(const GameSave2& slot) {
   const QV_GameManager& state = slot.state;
-  const auto within = [](int number, int least, int most) { return number >= least && number <= most; };
-  const int video_types = static_cast<int>(state.VideoTypesList.size());
+  const auto within = [](auto number, auto least, auto most) { return number >= least && number <= most; };
+  const auto video_types = std::ssize(state.VideoTypesList);
+  const auto type_known = [&](const TrackPtr& track) {
+    return track == nullptr || within(track->type, 0, video_types - 1);
+  };
+  const auto video_in_range = [&](const VideoPtr& video) { return video == nullptr || type_known(video->track); };
   const auto album_in_range = [&](const PlytaPtr& album) {
-    return album->PreorderSelect <= kPreorderTierCount &&
-           std::ranges::all_of(album->tracklist,
-                               [&](const TrackPtr& track) { return within(track->type, 0, video_types - 1); });
+    return album->PreorderSelect <= kPreorderTierCount && std::ranges::all_of(album->tracklist, type_known) &&
+           std::ranges::all_of(album->singles, video_in_range);
   };
   const auto all_in_range = [&](const auto& albums) { return std::ranges::all_of(albums, album_in_range); };
+  const Wytwornia& label = state.wytwornia;
   return !slot.used() ||
          (within(state.decade, 0, kCampaignCount - 1) && within(state.genre, kRap, kMetal) &&
+          within(label.level, 1, kTopLabelLevel) && within(state.Tour.world, 0, std::ssize(label.world) - 1) &&
+          video_types >= kVideoTypeCount && std::ssize(state.EmployerList) >= kVideoSpecialist &&
+          (!slot.NewSave || std::ssize(slot.AchievementsList) >= kAchievementCount) &&
           std::ranges::all_of(std::array{state.studio_1, state.studio_2, state.studio_3},
                               [&](const StudioPtr& studio) { return within(studio->typ, kRap, kMetal); }) &&
           all_in_range(std::array{state.plyta, state.PlytaAward, slot.p}) &&
-          all_in_range(state.PLYTY_MOJE_WYDANE.values()) && all_in_range(state.PLYTY_TEMP.values()));
+          all_in_range(state.PLYTY_MOJE_WYDANE.values()) && all_in_range(state.PLYTY_TEMP.values()) &&
+          std::ranges::all_of(label.Video, video_in_range) &&
+          std::ranges::all_of(std::array{state.VideoProduction, label.VideoPromote, label.zadanie.video},
+                              video_in_range));
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ namespace {
 constexpr int kFirstStaffId = 10;
 constexpr int kEngineersPerGenre = 11;
 constexpr int kDevicesPerKind = 13;
-constexpr int kAchievementCount = 41;
+constexpr int kAchievementLines = kAchievementCount + 1;
 
 constexpr std::array<std::string_view, kCampaignCount> kAchievementLists{"AchievementsList", "AchievementsList2",
                                                                          "AchievementsList3"};
@@ -89,6 +89,8 @@ constexpr std::array kVideoTypes{
         "of a plot."},
 };
 
+static_assert(kVideoTypes.size() == kVideoTypeCount);
+
 EngineerPtr Employer_New(engine::Random& random, int id, std::string name, int job, int spec) {
   const int skill = random.between(0, 2);
   const int speed = random.between(1, 9);
@@ -139,7 +141,7 @@ void Create_Mikrofony(LabelGame& game) {
 void CreateAchiv(LabelGame& game) {
   const std::string_view list = entry_or(kAchievementLists, game.state.decade);
   game.AchievementsList.clear();
-  for (int line = 0; line < kAchievementCount; ++line) {
+  for (int line = 0; line < kAchievementLines; ++line) {
     game.AchievementsList.push_back({.name = game.texts().line(list, line)});
   }
 }

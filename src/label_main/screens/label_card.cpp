@@ -59,7 +59,7 @@ void LabelInfo::update() {
   LabelStar.set("star/", label.level);
   LabelLogo.set("Loga/", label.logo);
 
-  const bool completed_all = label.level >= 10;
+  const bool completed_all = label.level >= kTopLabelLevel;
   for (int index = 0; index < Task.size(); ++index) {
     const TaskLevel& task = game_.state.TaskLevels.at(static_cast<std::size_t>(index));
     Task[index].set_shown(!completed_all && (index == 0 || task.use));

@@ -9,7 +9,6 @@
 namespace label {
 namespace {
 
-constexpr int kTopLevel = 10;
 constexpr int kFirstMonthWithSummary = 13;
 
 }  // namespace
@@ -53,7 +52,7 @@ void WytworniaInfoController::wypelnij() {
   PlatiniumCds.draw(label.platinum);
   MultiPlatiniumCds.draw(label.diamond);
   like.set(game_.numbers.FormatNumber(game_.state.yt_subs, common::ShortForm::kC));
-  label.level = std::min(label.level, kTopLevel);
+  label.level = std::min(label.level, kTopLabelLevel);
   level_studio_star.set("star/", label.level);
 }
 

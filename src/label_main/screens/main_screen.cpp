@@ -168,7 +168,7 @@ void QV_MenuController::write_status() {
   wytwornia_sprzedanych.set(game_.numbers.money_conversion(std::llrint(label.sprzedanych), common::kShortAAbove1M));
   wytwornia_rep.set(fmt::format("REPUTATION: {}", label.rep));
   cash.set(cash_line(game_.numbers, label.cash));
-  level_studio_star2.set("star/", std::min(label.level, 10));
+  level_studio_star2.set("star/", std::min(label.level, kTopLabelLevel));
 }
 
 void QV_MenuController::serve_tutorial_requests() {

@@ -5,9 +5,6 @@
 // Each check wins the running campaign's achievements whose conditions hold, and asks for the banner.
 namespace label {
 
-// The list has one more entry, which is never won or shown.
-inline constexpr int kAchievementCount = 40;
-
 // The check of the label's standing: totals, skills and first places.
 void AchivmentChecking(LabelGame& game);
 // For the album in the production slot, when its release panel closes.

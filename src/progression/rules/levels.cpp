@@ -12,7 +12,7 @@ namespace {
 
 using Tasks = std::array<TaskLevel, 4>;
 // Levels 2 to 10. Reputation ends at 99, so the task of level 10 is never met.
-using TasksByLevel = std::array<Tasks, 9>;
+using TasksByLevel = std::array<Tasks, kTopLabelLevel - 1>;
 
 constexpr TasksByLevel kBaseTasks{
     Tasks{{{kTaskAmerica, 4}, {kTaskCash, 8'000'000}, {kTaskCopiesSold, 1'000'000}}},
