@@ -76,6 +76,24 @@ TEST_F(RefusedSaves, AGameWithANullInATableIsRefused) {
   }
 }
 
+TEST_F(RefusedSaves, AGameWithAnIdThatNamesNothingIsRefused) {
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"a game on sale of no company", [&] { add_published_game()->company_id = -7; }},
+      {"a rival's game of no company",
+       [&] {
+         ASSERT_FALSE(state.games_publish.empty());
+         state.games_publish.nth(0)->company_id = -7;
+       }},
+      {"a project of no team", [&] { add_project()->team_id = -7; }},
+      {"no accounts of the player", [&] { state.year.clear(); }},
+      {"no accounts of a rival", [&] { state.company.nth(1)->Year.clear(); }},
+  };
+  for (const auto& [what, break_it] : cases) {
+    SCOPED_TRACE(what);
+    expect_refused(break_it);
+  }
+}
+
 TEST_F(RefusedSaves, AGameWithANumberOutsideTheTableThatItPicksFromIsRefused) {
   const std::pair<const char*, std::function<void()>> cases[] = {
       {"a research level of 0", [&] { state.technology_level = 0; }},
@@ -86,6 +104,15 @@ TEST_F(RefusedSaves, AGameWithANumberOutsideTheTableThatItPicksFromIsRefused) {
       {"a licence of genre 14", [&] { state.license.nth(0)->type_game = kGenreCount; }},
       {"a research of a sixth area",
        [&] { state.technology.nth(0)->category = static_cast<int>(kResearchAreas.size()); }},
+      {"headquarters past the last city", [&] { state.siedziba_select = state.siedziby.size(); }},
+      {"headquarters at -1", [&] { state.siedziba_select = -1; }},
+      {"a city of no star", [&] { state.siedziby.nth(1)->star = 0; }},
+      {"a city of a star past the best", [&] { state.siedziby.nth(1)->star = kTopHeadquartersStar + 1; }},
+      {"a director of skill 0", [&] { add_employee(kDirector, 0, 5); }},
+      {"a director of a speed past the top level", [&] { add_employee(kDirector, 5, kMaxLevel + 1); }},
+      {"a festival too few", [&] { state.festival.remove(state.festival.nth_id(kFestivalsHeld - 1)); }},
+      {"an achievement too few", [&] { state.achivments.pop_back(); }},
+      {"an achievement too many", [&] { state.achivments.emplace_back(); }},
   };
   for (const auto& [what, break_it] : cases) {
     SCOPED_TRACE(what);
@@ -100,6 +127,11 @@ TEST_F(RefusedSaves, AGameAtTheEndsOfEachTableLoads) {
   add_project()->type_game = kGenreCount - 1;
   add_published_game()->type_game = 0;
   state.technology.nth(0)->category = static_cast<int>(kResearchAreas.size()) - 1;
+  state.siedziba_select = state.siedziby.size() - 1;
+  ASSERT_EQ(state.headquarters().star, kTopHeadquartersStar);
+  add_employee(kDirector, 1, 1);
+  add_employee(kDirector, kMaxLevel, kMaxLevel);
+  ASSERT_EQ(state.achivments.size(), kAchievementCount);
   SaveLoad saves(game);
   ASSERT_TRUE(saves.Save(0));
   state.last_festival = 0;

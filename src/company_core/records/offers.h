@@ -6,6 +6,9 @@
 
 namespace company {
 
+// The stars of the best headquarters; the cities have one star more each, from 1.
+inline constexpr int kTopHeadquartersStar = 10;
+
 // A city that the company can have its headquarters in.
 struct Siedziba_class {
   int id = 0;

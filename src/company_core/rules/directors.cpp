@@ -11,6 +11,7 @@ namespace {
 // Months between a director's actions: one part by every five points of skill and speed, one by headquarters stars.
 constexpr std::array kIntervalByAbility{12, 8, 6, 4};
 constexpr std::array kIntervalByStar{12, 10, 8, 7, 6, 5, 4, 4, 4, 2};
+static_assert(kIntervalByStar.size() == kTopHeadquartersStar);
 
 constexpr int kLongestSale = 12;
 

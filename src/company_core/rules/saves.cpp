@@ -87,20 +87,49 @@ bool whole(const GameManager& state) {
          all_set(state.siedziby.values()) && all_set(state.message.values());
 }
 
-// Numbers that the rules take as a position in a fixed table, or divide by, and that a game keeps within it. Festival
-// prizes raise the research level past the highest that can be bought.
+// Numbers that the rules take as a position in a fixed table, or divide or multiply by, and that a game keeps within
+// them; the festivals, which the rules reach by position; and the achievements, which the rules reach at fixed
+// positions and the screen shows one to a slot. Festival
+// prizes raise the research level past the highest that can be bought. Training ends a director's skill and speed at
+// the top level.
 bool in_range(const GameManager& state) {
   const auto within = [](int number, int least, int most) { return number >= least && number <= most; };
+  const auto star_known = [&](const std::shared_ptr<Siedziba_class>& seat) {
+    return within(seat->star, 1, kTopHeadquartersStar);
+  };
+  const auto able = [&](const std::shared_ptr<Employers>& director) {
+    return within(director->skill, 1, kMaxLevel) && within(director->speed, 1, kMaxLevel);
+  };
   const auto genre_known = [&](const auto& record) { return within(record->type_game, 0, kGenreCount - 1); };
   const auto area_known = [&](const std::shared_ptr<Technology>& item) {
     return within(item->category, 0, static_cast<int>(kResearchAreas.size()) - 1);
   };
   return state.technology_level >= 1 && within(state.last_festival, 0, kFestivalsHeld - 1) &&
-         std::ranges::all_of(state.my_games.values(), genre_known) &&
+         state.siedziby.has_position(state.siedziba_select) &&
+         std::ranges::all_of(state.siedziby.values(), star_known) &&
+         std::ranges::all_of(state.directors.values(), able) && std::ssize(state.achivments) == kAchievementCount &&
+         state.festival.size() >= kFestivalsHeld && std::ranges::all_of(state.my_games.values(), genre_known) &&
          std::ranges::all_of(state.my_games_publish.values(), genre_known) &&
          std::ranges::all_of(state.license.values(), genre_known) &&
          std::ranges::all_of(state.technology.values(), area_known) &&
          std::ranges::all_of(state.technology_temp, area_known);
+}
+
+// The ids that the rules look up without a check, and that name records which no game removes: the company of every
+// game, the team of each of the player's projects, and the accounts of the year under way of the player and of every
+// company.
+bool linked(const GameManager& state) {
+  const auto company_known = [&](const auto& title) { return state.company.contains(title->company_id); };
+  const auto team_known = [&](const auto& project) {
+    return state.my_teams.contains(project->team_id) && state.teams.contains(project->team_id);
+  };
+  const auto games_linked = [&](const Table<Game>& games) {
+    return std::ranges::all_of(games.values(), company_known);
+  };
+  return games_linked(state.my_games) && games_linked(state.my_games_publish) && games_linked(state.games_produce) &&
+         games_linked(state.games_publish) && std::ranges::all_of(state.my_games.values(), team_known) &&
+         !state.year.empty() &&
+         std::ranges::none_of(state.company.values(), [](const auto& firm) { return firm->Year.empty(); });
 }
 
 std::optional<std::vector<GameSave>> decode_slots(const engine::SaveContent& content) {
@@ -211,7 +240,7 @@ bool SaveLoad::Save(int chosen_slot) {
 bool SaveLoad::restore(int slot) {
   std::optional<GameManager> state;
   if (holds(slot)) state = engine::decode<GameManager>(slots_[static_cast<std::size_t>(slot)].state);
-  if (state && !(whole(*state) && in_range(*state))) state.reset();
+  if (state && !(whole(*state) && in_range(*state) && linked(*state))) state.reset();
   if (state) {
     game_.state = std::move(*state);
     game_.requests = Requests{};

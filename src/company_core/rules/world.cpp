@@ -137,6 +137,8 @@ void CreateLicense(GameManager& state) {
   }
 }
 
+static_assert(kCities.size() == kTopHeadquartersStar);
+
 void SiedzibaCreate(GameManager& state) {
   int star = 0;
   for (const auto& [place, cost] : kCities) {
