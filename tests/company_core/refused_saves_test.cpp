@@ -87,6 +87,8 @@ TEST_F(RefusedSaves, AGameWithAnIdThatNamesNothingIsRefused) {
       {"a project of no team", [&] { add_project()->team_id = -7; }},
       {"no accounts of the player", [&] { state.year.clear(); }},
       {"no accounts of a rival", [&] { state.company.nth(1)->Year.clear(); }},
+      {"a year that has no accounts", [&] { ++state.actual_year; }},
+      {"a year before the first", [&] { state.actual_year = kFirstYear - 1; }},
   };
   for (const auto& [what, break_it] : cases) {
     SCOPED_TRACE(what);

@@ -98,6 +98,7 @@ TEST_F(RefusedSaves, AGameWithANullWhereNoGameWritesOneIsRefused) {
              state.VideoProduction = video_of_type(0);
              state.VideoProduction->plytaid = -7;
            },
+           [&] { game.AlbumsIDStreams.push_back(-7); },
        }) {
     start_new_game(game);
     forget();
@@ -112,6 +113,12 @@ TEST_F(RefusedSaves, AGameWithANumberOutsideTheTableThatItPicksFromIsRefused) {
       {"a trend of genre 0", [&] { state.genre = 0; }},
       {"a studio of genre 7", [&] { state.studio_3->typ = kMetal + 1; }},
       {"a pre-order tier of 4", [&] { add_album()->PreorderSelect = kPreorderTierCount + 1; }},
+      {"a pre-order counted 0 times",
+       [&] {
+         const PlytaPtr album = add_album();
+         album->PreorderSelect = 1;
+         album->PreorderCount = 0;
+       }},
       {"a track of a video type past the list",
        [&] {
          add_album()->tracklist.push_back(
@@ -154,6 +161,7 @@ TEST_F(RefusedSaves, AGameAtTheEndsOfEachTableLoads) {
   state.genre = kMetal;
   state.studio_1->typ = kRap;
   add_album()->PreorderSelect = kPreorderTierCount;
+  game.AlbumsIDStreams.push_back(add_album()->id);
   add_album()->tracklist.push_back(
       std::make_shared<Track>(1, "Last type", 1, static_cast<int>(state.VideoTypesList.size()) - 1, "Nobody"));
   ASSERT_TRUE(save(game, 0));

@@ -116,9 +116,11 @@ bool in_range(const GameManager& state) {
 }
 
 // The ids that the rules look up without a check, and that name records which no game removes: the company of every
-// game, the team of each of the player's projects, and the accounts of the year under way of the player and of every
-// company.
+// game and the team of each of the player's projects. And the accounts, which the rules and screens reach by the
+// years since the first: every company keeps one for each year so far, newest first, and so does the player.
 bool linked(const GameManager& state) {
+  if (state.actual_year < kFirstYear || state.actual_year > kFinalYear) return false;
+  const int years = state.actual_year - kFirstYear + 1;
   const auto company_known = [&](const auto& title) { return state.company.contains(title->company_id); };
   const auto team_known = [&](const auto& project) {
     return state.my_teams.contains(project->team_id) && state.teams.contains(project->team_id);
@@ -128,8 +130,8 @@ bool linked(const GameManager& state) {
   };
   return games_linked(state.my_games) && games_linked(state.my_games_publish) && games_linked(state.games_produce) &&
          games_linked(state.games_publish) && std::ranges::all_of(state.my_games.values(), team_known) &&
-         !state.year.empty() &&
-         std::ranges::none_of(state.company.values(), [](const auto& firm) { return firm->Year.empty(); });
+         state.year.size() >= years &&
+         std::ranges::all_of(state.company.values(), [&](const auto& firm) { return firm->Year.size() >= years; });
 }
 
 std::optional<std::vector<GameSave>> decode_slots(const engine::SaveContent& content) {

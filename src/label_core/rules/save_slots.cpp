@@ -50,7 +50,7 @@ std::string cause_of(std::error_code error, std::string_view in_use) {
 
 // A game never writes a null where it keeps a placeholder, nor into its lists, nor where a video is being made or a
 // tour is on the road, and the rules reach those records without a check: a file that holds one was made by hand. The
-// video being made names its album by id, which the rules look up unchecked too.
+// video being made and the streaming platform name their albums by id, which the rules look up unchecked too.
 bool whole(const GameSave2& slot) {
   const QV_GameManager& state = slot.state;
   const auto set = [](const auto& pointer) { return pointer != nullptr; };
@@ -69,7 +69,8 @@ bool whole(const GameSave2& slot) {
           all_set(state.Mikrofony.values()) && all_set(state.StreamList) && all_set(state.wytwornia.Video) &&
           (!state.video_use ||
            (set(state.VideoProduction->track) && state.PLYTY_MOJE_WYDANE.contains(state.VideoProduction->plytaid))) &&
-          (!state.Tour.use || (set(state.Tour.plyta) && set(state.Tour.plyta->wykonawca))));
+          (!state.Tour.use || (set(state.Tour.plyta) && set(state.Tour.plyta->wykonawca))) &&
+          std::ranges::all_of(slot.AlbumsIDStreams, [&](int id) { return state.PLYTY_MOJE_WYDANE.contains(id); }));
 }
 
 // Numbers that the rules take as a position in a fixed table, or multiply and divide by, and that a game keeps within
@@ -83,8 +84,9 @@ bool in_range(const GameSave2& slot) {
   };
   const auto video_in_range = [&](const VideoPtr& video) { return video == nullptr || type_known(video->track); };
   const auto album_in_range = [&](const PlytaPtr& album) {
-    return album->PreorderSelect <= kPreorderTierCount && std::ranges::all_of(album->tracklist, type_known) &&
-           std::ranges::all_of(album->singles, video_in_range);
+    // The copies of a pre-order are divided by its count, which starts at 1.
+    return album->PreorderSelect <= kPreorderTierCount && (album->PreorderSelect < 1 || album->PreorderCount >= 1) &&
+           std::ranges::all_of(album->tracklist, type_known) && std::ranges::all_of(album->singles, video_in_range);
   };
   const auto all_in_range = [&](const auto& albums) { return std::ranges::all_of(albums, album_in_range); };
   const Wytwornia& label = state.wytwornia;
