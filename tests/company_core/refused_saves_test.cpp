@@ -34,6 +34,16 @@ class RefusedSaves : public support::CompanyFixture {
     EXPECT_EQ(state.my_company().name, "Running");
   }
 
+  // Gives the first festival a holding of that many awards.
+  Festival_year& hold_first_festival(int awards) {
+    Festival& festival = *state.festival.nth(0);
+    Festival_year& holding = festival.year.emplace_back(Festival_year{.id = state.next_id(), .name = kFirstYear});
+    for (int place = 1; place <= awards; ++place) {
+      holding.awards.push_back(std::make_shared<Award>(Award{.id_festival = festival.id, .profit = place}));
+    }
+    return holding;
+  }
+
   const std::filesystem::path path = SaveLoad(game).path();
 };
 
@@ -85,6 +95,8 @@ TEST_F(RefusedSaves, AGameWithAnIdThatNamesNothingIsRefused) {
          state.games_publish.nth(0)->company_id = -7;
        }},
       {"a project of no team", [&] { add_project()->team_id = -7; }},
+      {"an award of no festival",
+       [&] { add_published_game()->awards.push_back(std::make_shared<Award>(Award{.id_festival = -7})); }},
       {"no accounts of the player", [&] { state.year.clear(); }},
       {"no accounts of a rival", [&] { state.company.nth(1)->Year.clear(); }},
       {"a year that has no accounts", [&] { ++state.actual_year; }},
@@ -113,6 +125,8 @@ TEST_F(RefusedSaves, AGameWithANumberOutsideTheTableThatItPicksFromIsRefused) {
       {"a director of skill 0", [&] { add_employee(kDirector, 0, 5); }},
       {"a director of a speed past the top level", [&] { add_employee(kDirector, 5, kMaxLevel + 1); }},
       {"a festival too few", [&] { state.festival.remove(state.festival.nth_id(kFestivalsHeld - 1)); }},
+      {"a festival held with an award too few", [&] { hold_first_festival(kAwardsPerHolding - 1); }},
+      {"a festival held with a null award", [&] { hold_first_festival(kAwardsPerHolding).awards.back() = nullptr; }},
       {"an achievement too few", [&] { state.achivments.pop_back(); }},
       {"an achievement too many", [&] { state.achivments.emplace_back(); }},
   };
@@ -134,6 +148,7 @@ TEST_F(RefusedSaves, AGameAtTheEndsOfEachTableLoads) {
   add_employee(kDirector, 1, 1);
   add_employee(kDirector, kMaxLevel, kMaxLevel);
   ASSERT_EQ(state.achivments.size(), kAchievementCount);
+  add_published_game()->awards.push_back(hold_first_festival(kAwardsPerHolding).awards.front());
   SaveLoad saves(game);
   ASSERT_TRUE(saves.Save(0));
   state.last_festival = 0;

@@ -39,7 +39,7 @@ struct Category {
 };
 
 // The categories of E3, Gamescom and BAFTA, in the order of the awards' effects.
-using Programme = std::array<Category, 6>;
+using Programme = std::array<Category, kAwardsPerHolding>;
 constexpr std::array festival_pl{
     Programme{{
         {"NAJLEPSZA GRA", kBestOverall, true},

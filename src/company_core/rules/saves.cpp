@@ -88,14 +88,21 @@ bool whole(const GameManager& state) {
 }
 
 // Numbers that the rules take as a position in a fixed table, or divide or multiply by, and that a game keeps within
-// them; the festivals, which the rules reach by position; and the achievements, which the rules reach at fixed
-// positions and the screen shows one to a slot. Festival
+// them; the festivals, which the rules reach by position, and the awards of each of their holdings, which the viewer
+// shows one to a slot; and the achievements, which the rules reach at fixed positions and the screen shows one to a
+// slot. Festival
 // prizes raise the research level past the highest that can be bought. Training ends a director's skill and speed at
 // the top level.
 bool in_range(const GameManager& state) {
   const auto within = [](int number, int least, int most) { return number >= least && number <= most; };
   const auto star_known = [&](const std::shared_ptr<Siedziba_class>& seat) {
     return within(seat->star, 1, kTopHeadquartersStar);
+  };
+  const auto holdings_whole = [](const std::shared_ptr<Festival>& festival) {
+    return std::ranges::all_of(festival->year, [](const Festival_year& holding) {
+      return std::ssize(holding.awards) >= kAwardsPerHolding &&
+             std::ranges::none_of(holding.awards, [](const auto& award) { return award == nullptr; });
+    });
   };
   const auto able = [&](const std::shared_ptr<Employers>& director) {
     return within(director->skill, 1, kMaxLevel) && within(director->speed, 1, kMaxLevel);
@@ -108,7 +115,8 @@ bool in_range(const GameManager& state) {
          state.siedziby.has_position(state.siedziba_select) &&
          std::ranges::all_of(state.siedziby.values(), star_known) &&
          std::ranges::all_of(state.directors.values(), able) && std::ssize(state.achivments) == kAchievementCount &&
-         state.festival.size() >= kFestivalsHeld && std::ranges::all_of(state.my_games.values(), genre_known) &&
+         state.festival.size() >= kFestivalsHeld && std::ranges::all_of(state.festival.values(), holdings_whole) &&
+         std::ranges::all_of(state.my_games.values(), genre_known) &&
          std::ranges::all_of(state.my_games_publish.values(), genre_known) &&
          std::ranges::all_of(state.license.values(), genre_known) &&
          std::ranges::all_of(state.technology.values(), area_known) &&
@@ -116,8 +124,9 @@ bool in_range(const GameManager& state) {
 }
 
 // The ids that the rules look up without a check, and that name records which no game removes: the company of every
-// game and the team of each of the player's projects. And the accounts, which the rules and screens reach by the
-// years since the first: every company keeps one for each year so far, newest first, and so does the player.
+// game, the festival of every award and the team of each of the player's projects. And the accounts, which the rules
+// and screens reach by the years since the first: every company keeps one for each year so far, newest first, and so
+// does the player.
 bool linked(const GameManager& state) {
   if (state.actual_year < kFirstYear || state.actual_year > kFinalYear) return false;
   const int years = state.actual_year - kFirstYear + 1;
@@ -125,9 +134,13 @@ bool linked(const GameManager& state) {
   const auto team_known = [&](const auto& project) {
     return state.my_teams.contains(project->team_id) && state.teams.contains(project->team_id);
   };
-  const auto games_linked = [&](const Table<Game>& games) {
-    return std::ranges::all_of(games.values(), company_known);
+  const auto award_known = [&](const auto& award) {
+    return award == nullptr || state.festival.contains(award->id_festival);
   };
+  const auto game_known = [&](const auto& title) {
+    return company_known(title) && std::ranges::all_of(title->awards, award_known);
+  };
+  const auto games_linked = [&](const Table<Game>& games) { return std::ranges::all_of(games.values(), game_known); };
   return games_linked(state.my_games) && games_linked(state.my_games_publish) && games_linked(state.games_produce) &&
          games_linked(state.games_publish) && std::ranges::all_of(state.my_games.values(), team_known) &&
          state.year.size() >= years &&

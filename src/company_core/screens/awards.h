@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "company_core/rules/festivals.h"
 #include "company_core/screens/game_box.h"
 #include "engine/controller.h"
 
@@ -36,7 +37,7 @@ class awards_internal final : public engine::Controller {
   engine::Text name_{this, "name"};
   engine::Text year_{this, "year"};
   engine::Image logo_{this, "logo"};
-  engine::Array<award_cover> awards_{this, "awards", 6, game_};
+  engine::Array<award_cover> awards_{this, "awards", kAwardsPerHolding, game_};
 };
 
 // The awards of the game on the published-game card, and what the chosen one did for it.
