@@ -1,6 +1,11 @@
 #include "app/options.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
 
 #include "engine/files.h"
 #include "engine/strings.h"
@@ -92,10 +97,14 @@ engine::Settings read_settings(const std::filesystem::path& data_folder) {
 
 std::error_code prepare_data_folder(const std::filesystem::path& data_folder) {
   std::error_code error;
-  const std::filesystem::path probe = data_folder / ".writable";
   std::filesystem::create_directories(data_folder, error);
-  if (!error) error = engine::replace_file(probe, "");
-  if (!error) std::filesystem::remove(probe, error);
+  if (error) return error;
+  // A fresh name, made only where nothing lies yet, so that nothing that happens to be in the folder stops the probe.
+  std::string probe = (data_folder / ".writable.XXXXXX").string();
+  const int file = ::mkostemp(probe.data(), O_CLOEXEC);
+  if (file < 0) return {errno, std::generic_category()};
+  ::close(file);
+  std::filesystem::remove(probe, error);
   return error;
 }
 
