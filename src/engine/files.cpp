@@ -16,6 +16,12 @@ namespace {
 
 std::error_code last_error() { return {errno, std::generic_category()}; }
 
+class LockCategory final : public std::error_category {
+ public:
+  const char* name() const noexcept override { return "lock"; }
+  std::string message(int /*condition*/) const override { return "the lock file is not a plain file"; }
+};
+
 std::error_code write_all(int file, std::initializer_list<std::string_view> pieces) {
   for (std::string_view content : pieces) {
     while (!content.empty()) {
@@ -79,6 +85,11 @@ void flush_folder(const std::filesystem::path& folder) {
 }
 
 }  // namespace
+
+const std::error_category& lock_category() {
+  static const LockCategory category;
+  return category;
+}
 
 std::optional<std::string> read_file(const std::filesystem::path& path) {
   std::error_code error;
@@ -159,6 +170,7 @@ std::optional<std::filesystem::path> set_aside(const std::filesystem::path& path
 
 WriteFault fault_of(std::error_code error) {
   if (error == kFileInUse) return WriteFault::kInUse;
+  if (error == kLockInTheWay) return WriteFault::kLockInTheWay;
   if (error == std::errc::no_space_on_device || error == std::error_condition(EDQUOT, std::generic_category())) {
     return WriteFault::kDiskFull;
   }
@@ -172,10 +184,20 @@ WriteFault fault_of(std::error_code error) {
 }
 
 FileLock::FileLock(const std::filesystem::path& path, Mode mode, std::chrono::milliseconds patience) {
-  const std::filesystem::path lock_file = path.string() + ".lock";
-  handle_ = ::open(lock_file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+  const std::filesystem::path lock_file = file_of(path);
+  // Not blocking, and not following a link, keeps whatever else lies at the name from holding or misleading the
+  // program.
+  handle_ = ::open(lock_file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+  struct stat facts {};
   if (handle_ < 0) {
     error_ = last_error();
+    if (::lstat(lock_file.c_str(), &facts) == 0 && !S_ISREG(facts.st_mode)) error_ = kLockInTheWay;
+    return;
+  }
+  if (::fstat(handle_, &facts) != 0 || !S_ISREG(facts.st_mode)) {
+    error_ = facts.st_mode == 0 ? last_error() : kLockInTheWay;
+    ::close(handle_);
+    handle_ = -1;
     return;
   }
   const int operation = (mode == Mode::kExclusive ? LOCK_EX : LOCK_SH) | LOCK_NB;

@@ -35,25 +35,33 @@ std::optional<std::filesystem::path> set_aside(const std::filesystem::path& path
 
 // The error of a lock that another program held for longer than the wait.
 inline const std::error_code kFileInUse = std::make_error_code(std::errc::device_or_resource_busy);
+// The error of a lock whose file is something else, such as a folder, a link or a named pipe. It is never moved or
+// removed, since a file that another program locks must keep its name, so it stays in the way until the player acts.
+const std::error_category& lock_category();
+inline const std::error_code kLockInTheWay{1, lock_category()};
 
 // What a failed write means to the player, whose game tells it in its own words.
-enum class WriteFault { kDiskFull, kFolderNotWritable, kInUse, kOther };
+enum class WriteFault { kDiskFull, kFolderNotWritable, kInUse, kLockInTheWay, kOther };
 WriteFault fault_of(std::error_code error);
 
 // An advisory lock on a file, so that programs sharing a data folder take their turns with it. It is held on "x.lock"
 // beside the file, since replacing the file gives it a new identity. Those who write the file hold it exclusively
-// from reading it until they have replaced it. Drafts that a killed writer left behind are removed by the next one.
+// from reading it until they have replaced it, and so does one who moves a damaged file aside. Drafts that a killed
+// writer left behind are removed by the next one. The lock file stays after use: removing it would let a third
+// program lock a new file of that name while another still holds the old one.
 class FileLock {
  public:
   enum class Mode { kShared, kExclusive };
   static constexpr std::chrono::milliseconds kPatience{5000};
 
   FileLock(const std::filesystem::path& path, Mode mode, std::chrono::milliseconds patience = kPatience);
+  static std::filesystem::path file_of(const std::filesystem::path& path) { return path.string() + ".lock"; }
   ~FileLock();
   FileLock(const FileLock&) = delete;
   FileLock& operator=(const FileLock&) = delete;
 
-  // Why the lock is not held: kFileInUse, or why the lock file could not be opened, as in a read-only folder.
+  // Why the lock is not held: kFileInUse, kLockInTheWay, or why the lock file could not be opened, as in a read-only
+  // folder.
   std::error_code error() const { return error_; }
   bool held() const { return !error_; }
 

@@ -76,7 +76,8 @@ std::optional<std::map<std::string, int>> Preferences::read(bool locked) {
     stuck(Trouble::Kind::kInTheWay);
     return std::nullopt;
   }
-  trouble_ = Trouble{.kind = Trouble::Kind::kSetAside, .kept = *kept, .lines_kept = !parsed.values.empty()};
+  trouble_ =
+      Trouble{.kind = Trouble::Kind::kSetAside, .file = file_, .kept = *kept, .lines_kept = !parsed.values.empty()};
   // What could not be written back yet goes with the next change, as the player was told that it still holds.
   if (!parsed.values.empty() && replace_file(file_, content_of(parsed.values)))
     unwritten_.insert(parsed.values.begin(), parsed.values.end());
@@ -84,11 +85,12 @@ std::optional<std::map<std::string, int>> Preferences::read(bool locked) {
 }
 
 void Preferences::stuck(Trouble::Kind kind) {
-  if (!std::exchange(stuck_told_, true)) trouble_ = Trouble{.kind = kind};
+  if (!std::exchange(stuck_told_, true)) trouble_ = Trouble{.kind = kind, .file = file_};
 }
 
 bool Preferences::not_stored(std::error_code cause) {
-  if (!std::exchange(not_stored_told_, true)) trouble_ = Trouble{.kind = Trouble::Kind::kNotStored, .cause = cause};
+  if (!std::exchange(not_stored_told_, true))
+    trouble_ = Trouble{.kind = Trouble::Kind::kNotStored, .file = file_, .cause = cause};
   return false;
 }
 

@@ -24,6 +24,7 @@ class Preferences {
       kFolder,     // a folder lies where the file should be, so no preference can be stored
       kNotStored,  // a change could not be written, for the `cause`; it holds for this run
     } kind;
+    std::filesystem::path file;  // the preferences file
     std::filesystem::path kept;
     bool lines_kept = false;  // whether any line could be read
     std::error_code cause;

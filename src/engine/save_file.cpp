@@ -4,6 +4,7 @@
 #include <xxhash.h>
 
 #include <array>
+#include <chrono>
 
 #include "engine/files.h"
 
@@ -72,17 +73,46 @@ std::error_code write_save_file(const std::filesystem::path& path, SaveFormat fo
 }
 
 SaveContent read_save_file(const std::filesystem::path& path, SaveFormat format) {
-  std::error_code error;
-  if (std::filesystem::file_size(path, error) > format.largest_file && !error) return {.status = SaveStatus::kDamaged};
-  std::optional<std::string> bytes = read_file(path);
-  if (!bytes) {
-    const bool missing = std::filesystem::status(path, error).type() == std::filesystem::file_type::not_found;
-    return {.status = missing ? SaveStatus::kMissing : SaveStatus::kUnreadable};
+  // Bounded, so that a huge file is found damaged before it takes all memory, and never blocking on a named pipe.
+  BoundedRead read = read_file(path, format.largest_file);
+  if (read.error == std::errc::file_too_large) return {.status = SaveStatus::kDamaged};
+  if (read.error == std::errc::no_such_file_or_directory || read.error == std::errc::not_a_directory) {
+    return {.status = SaveStatus::kMissing};
   }
-  if (const SaveStatus status = check(*bytes, format); status != SaveStatus::kOk) return {.status = status};
-  return {.version = number_at<std::uint32_t>(*bytes, kVersionAt),
-          .checksum = number_at<std::uint64_t>(*bytes, kChecksumAt),
-          .bytes = std::move(*bytes)};
+  if (read.error) return {.status = SaveStatus::kUnreadable};
+  if (const SaveStatus status = check(read.content, format); status != SaveStatus::kOk) return {.status = status};
+  return {.version = number_at<std::uint32_t>(read.content, kVersionAt),
+          .checksum = number_at<std::uint64_t>(read.content, kChecksumAt),
+          .bytes = std::move(read.content)};
+}
+
+SaveReading read_save_file(const std::filesystem::path& path, SaveFormat format, LockStance stance,
+                           const std::function<bool(const SaveContent&)>& take) {
+  const auto attempt = [&] {
+    const SaveContent content = read_save_file(path, format);
+    return content.status == SaveStatus::kOk && !take(content) ? SaveStatus::kDamaged : content.status;
+  };
+  SaveReading reading{.status = attempt()};
+  const auto settled = [&reading] {
+    return reading.status == SaveStatus::kOk || reading.status == SaveStatus::kMissing;
+  };
+  if (settled()) return reading;
+
+  std::optional<FileLock> lock;
+  if (stance != LockStance::kHeld) {
+    lock.emplace(path, FileLock::Mode::kExclusive,
+                 stance == LockStance::kTake ? FileLock::kPatience : std::chrono::milliseconds(0));
+    // Without the lock nothing is moved. A lock that cannot be had for another reason, as in a read-only folder,
+    // would not let the file be renamed either.
+    if (!lock->held()) {
+      reading.in_use = lock->error() == kFileInUse;
+      return reading;
+    }
+    reading.status = attempt();
+    if (settled()) return reading;
+  }
+  reading.kept = set_aside(path);
+  return reading;
 }
 
 std::uint64_t checksum(std::string_view bytes) { return XXH3_64bits(bytes.data(), bytes.size()); }

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -34,6 +36,21 @@ struct SaveContent {
 [[nodiscard]] std::error_code write_save_file(const std::filesystem::path& path, SaveFormat format,
                                               std::string_view payload, std::uint64_t* written_checksum = nullptr);
 SaveContent read_save_file(const std::filesystem::path& path, SaveFormat format);
+
+// How one who reads a save file stands with the file's lock, which moving a damaged file aside needs.
+enum class LockStance { kHeld, kTake, kTakeWithoutWaiting };
+
+struct SaveReading {
+  SaveStatus status = SaveStatus::kOk;        // kOk when the content was taken; otherwise kMissing or what was wrong
+  std::optional<std::filesystem::path> kept;  // where a file that was not taken has been moved
+  bool in_use = false;  // such a file was left where it is because another program held its lock too long
+};
+
+// Reads the file and hands sound content to `take`, which says whether it holds a coherent game. A file that is not
+// taken is read again under its lock, which every writer holds, and moved aside only when it is still not taken:
+// another copy of the game may have written a sound file in its place meanwhile.
+SaveReading read_save_file(const std::filesystem::path& path, SaveFormat format, LockStance stance,
+                           const std::function<bool(const SaveContent&)>& take);
 
 // The 64-bit XXH3 hash.
 std::uint64_t checksum(std::string_view bytes);

@@ -1,9 +1,12 @@
 #include "company_core/rules/saves.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
+#include <functional>
 #include <limits>
 #include <optional>
+#include <thread>
 #include <tuple>
 
 #include "company_core/rules/research.h"
@@ -138,6 +141,45 @@ TEST_F(CompanySaves, ADamagedFileThatCannotBeMovedAsideIsSaidSoAndLeftAlone) {
                                 "miejsce, więc nie można zapisać gry.";
   }));
   EXPECT_EQ(engine::read_file(path), "not a save");
+}
+
+// The list of saves found the file damaged, and another copy, which held the lock, wrote a sound one meanwhile.
+TEST_F(CompanySaves, AFileThatAnotherCopyWroteOverTheDamagedOneIsReadNotMovedAside) {
+  const auto path = SaveLoad(game).path();
+  ASSERT_TRUE(SaveLoad(game).Save(0));
+  const std::string sound = engine::read_file(path).value();
+  ASSERT_FALSE(engine::replace_file(path, "damaged"));
+  std::optional<engine::FileLock> other(std::in_place, path, engine::FileLock::Mode::kExclusive);
+  const std::jthread writer([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_FALSE(engine::replace_file(path, sound));
+    other.reset();
+  });
+  const SaveLoad file(game);
+  EXPECT_EQ(file.problem(), "");
+  EXPECT_EQ(file.savedGames().size(), 1);
+  EXPECT_FALSE(std::filesystem::exists(path.string() + ".damaged"));
+}
+
+// A lock file is never moved or removed, as another copy may hold it: what lies in its place is named at each save.
+TEST_F(CompanySaves, ALockThatIsNotAPlainFileIsNamedAndChangesNothing) {
+  SaveLoad file(game);
+  ASSERT_TRUE(file.Save(0));
+  const std::filesystem::path lock = engine::FileLock::file_of(file.path());
+  const std::function<void()> blockers[] = {
+      [&] { std::filesystem::create_directory(lock); },
+      [&] { ASSERT_EQ(::mkfifo(lock.c_str(), 0644), 0); },
+      [&] { std::filesystem::create_symlink(file.path(), lock); },
+  };
+  for (const auto& block : blockers) {
+    std::filesystem::remove_all(lock);
+    block();
+    EXPECT_FALSE(file.Save(1));
+    EXPECT_EQ(file.problem(),
+              "Nie udało się zapisać gry: korvath_zdq11.gd.lock w folderze danych nie jest zwykłym plikiem.");
+    EXPECT_EQ(SaveLoad(game).savedGames().size(), 1);
+    EXPECT_EQ(SaveLoad(game).last_slot(), 0);
+  }
 }
 
 TEST_F(CompanySaves, TwoCopiesSavingAtOnceBothSucceed) {

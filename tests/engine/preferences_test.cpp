@@ -137,6 +137,7 @@ TEST_F(SharedPreferences, AChangeThatCannotBeLockedIsToldOnceAndHoldsForTheRun) 
       [&] { std::filesystem::create_symlink(outside, lock); },
       [&] { std::filesystem::create_directory(lock); },
       [&] { socket_at(lock); },
+      [&] { ASSERT_EQ(::mkfifo(lock.c_str(), 0644), 0); },
   };
   for (const auto& block : blockers) {
     std::filesystem::remove_all(lock);
@@ -147,7 +148,7 @@ TEST_F(SharedPreferences, AChangeThatCannotBeLockedIsToldOnceAndHoldsForTheRun) 
     const auto trouble = preferences.take_trouble();
     ASSERT_TRUE(trouble);
     EXPECT_EQ(trouble->kind, Kind::kNotStored);
-    EXPECT_TRUE(trouble->cause);
+    EXPECT_EQ(trouble->cause, kLockInTheWay);
     EXPECT_FALSE(preferences.set("LastGame", 1));
     EXPECT_FALSE(preferences.take_trouble()) << "told once";
     EXPECT_EQ(preferences.get("C4"), 1);

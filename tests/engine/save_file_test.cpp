@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <csignal>
+#include <functional>
 #include <thread>
 
 #include "engine/archive.h"
@@ -154,6 +156,82 @@ TEST_F(SaveFile, SettingAsideTakesTheFirstFreeNameAndRenamesOverNothing) {
   EXPECT_TRUE(std::filesystem::is_empty(path.string() + ".damaged2"));
   EXPECT_EQ(read_file(path.string() + ".damaged3"), "damaged");
   EXPECT_FALSE(set_aside(path)) << "nothing left to set aside";
+}
+
+// Whatever lies at the file's name, reading it ends at once and says what it found.
+TEST_F(SaveFile, WhatIsNotAFileIsReadAtOnceAsUnreadable) {
+  const std::filesystem::path pipe = folder.path() / "pipe";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+  const std::pair<std::function<void()>, SaveStatus> cases[] = {
+      {[&] { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }, SaveStatus::kUnreadable},
+      {[&] { std::filesystem::create_symlink(pipe, path); }, SaveStatus::kUnreadable},
+      {[&] { std::filesystem::create_directory(path); }, SaveStatus::kUnreadable},
+      {[&] { std::filesystem::create_symlink(folder.path() / "nowhere", path); }, SaveStatus::kMissing},
+      {[&] { std::filesystem::create_symlink("/dev/zero", path); }, SaveStatus::kUnreadable},
+  };
+  for (const auto& [make, status] : cases) {
+    std::filesystem::remove_all(path);
+    make();
+    EXPECT_EQ(read_save_file(path, kFormat).status, status) << describe(status);
+  }
+}
+
+// Another copy of the game may write a sound file over a damaged one between the read that found the damage and the
+// move aside. Moving then waits for the lock that every writer holds, and looks again.
+TEST_F(SaveFile, ADamagedFileIsMovedAsideOnlyWhenStillDamagedUnderItsLock) {
+  const auto take = [](const SaveContent& content) { return content.payload() == "payload"; };
+  const std::string sound = bytes_of(kFormat);
+  const std::filesystem::path aside = path.string() + ".damaged";
+  ASSERT_FALSE(replace_file(path, "damaged"));
+  {
+    std::optional<FileLock> other(std::in_place, path, FileLock::Mode::kExclusive);
+    const std::jthread writer([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      EXPECT_FALSE(replace_file(path, sound));
+      other.reset();
+    });
+    const SaveReading reading = read_save_file(path, kFormat, LockStance::kTake, take);
+    EXPECT_EQ(reading.status, SaveStatus::kOk);
+    EXPECT_FALSE(reading.kept);
+  }
+  EXPECT_FALSE(std::filesystem::exists(aside));
+
+  // A content that the reader refuses is as damaged as a bad checksum; without the lock nothing is moved.
+  ASSERT_FALSE(write_save_file(path, kFormat, "refused"));
+  {
+    const FileLock other(path, FileLock::Mode::kExclusive);
+    const SaveReading reading = read_save_file(path, kFormat, LockStance::kTakeWithoutWaiting, take);
+    EXPECT_EQ(reading.status, SaveStatus::kDamaged);
+    EXPECT_TRUE(reading.in_use);
+    EXPECT_FALSE(reading.kept);
+    EXPECT_FALSE(std::filesystem::exists(aside));
+  }
+  const SaveReading reading = read_save_file(path, kFormat, LockStance::kTake, take);
+  EXPECT_EQ(reading.kept, aside);
+  EXPECT_FALSE(reading.in_use);
+  EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+// A lock file is never moved or removed, as another program may hold it, so whatever lies at its name is reported.
+TEST_F(SaveFile, ALockWhoseFileIsNotAPlainFileIsInTheWayAtOnce) {
+  const std::filesystem::path lock = FileLock::file_of(path);
+  const std::filesystem::path outside = folder.path() / "outside";
+  const std::function<void()> blockers[] = {
+      [&] { std::filesystem::create_directory(lock); },
+      [&] { ASSERT_EQ(::mkfifo(lock.c_str(), 0644), 0); },
+      [&] { std::filesystem::create_symlink(outside, lock); },
+      [&] { std::filesystem::create_symlink(folder.path() / "nowhere", lock); },
+  };
+  ASSERT_FALSE(replace_file(outside, "outside"));
+  for (const auto& block : blockers) {
+    std::filesystem::remove_all(lock);
+    block();
+    const auto before = std::chrono::steady_clock::now();
+    EXPECT_EQ(FileLock(path, FileLock::Mode::kExclusive).error(), kLockInTheWay);
+    EXPECT_LT(std::chrono::steady_clock::now() - before, FileLock::kPatience / 10);
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(lock)));
+  }
+  EXPECT_EQ(read_file(outside), "outside");
 }
 
 TEST(Archive, KeepsSharedObjectsSharedAndRefusesHalfAGraph) {

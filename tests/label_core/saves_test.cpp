@@ -1,7 +1,9 @@
 #include "label_core/rules/saves.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
+#include <functional>
 #include <thread>
 
 #include "engine/files.h"
@@ -213,6 +215,87 @@ TEST_F(Saves, ACopyThatHoldsTheFileIsWaitedForAndThenNamed) {
   EXPECT_EQ(game.requests.InfoPanel.text,
             "Saving failed: another copy of the game is saving to the same file. Your earlier saves are unchanged.");
   EXPECT_EQ(saved_months(), (std::array{1, 1, -1, -1}));
+}
+
+// The first read found the file damaged, and another copy, which held the lock, wrote a sound one meanwhile.
+TEST_F(Saves, AFileThatAnotherCopyWroteOverTheDamagedOneIsLoadedNotMovedAside) {
+  ASSERT_TRUE(save(game, 1));
+  const std::string sound = engine::read_file(path).value();
+  ASSERT_FALSE(engine::replace_file(path, "damaged"));
+  {
+    std::optional<engine::FileLock> other(std::in_place, path, engine::FileLock::Mode::kExclusive);
+    const std::jthread writer([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      EXPECT_FALSE(engine::replace_file(path, sound));
+      other.reset();
+    });
+    prepare_saves(game);
+  }
+  EXPECT_EQ(game.requests.InfoPanel.text, "");
+  EXPECT_FALSE(std::filesystem::exists(path.string() + ".damaged"));
+  EXPECT_EQ(saved_months(), (std::array{-1, 1, -1, -1}));
+}
+
+TEST_F(Saves, ADamagedFileThatAnotherCopyHoldsIsLeftAloneAfterOneWait) {
+  ASSERT_FALSE(engine::replace_file(path, "damaged"));
+  const engine::FileLock other(path, engine::FileLock::Mode::kExclusive);
+  const auto before = std::chrono::steady_clock::now();
+  EXPECT_FALSE(save(game, 0));
+  EXPECT_LT(std::chrono::steady_clock::now() - before, engine::FileLock::kPatience * 3 / 2);
+  EXPECT_EQ(game.requests.InfoPanel.text,
+            "The file of saved games is not a saved game. Another copy of the game is using it, so it has been left as "
+            "it is.");
+  EXPECT_EQ(engine::read_file(path), "damaged");
+}
+
+// What a player or an accident may leave in the data folder: the game starts, says what it moved, and saves.
+TEST_F(Saves, WhatLiesAtTheFilesNameNeverStopsTheGame) {
+  const std::filesystem::path pipe = platform.folder.path() / "pipe";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+  const std::filesystem::path aside = path.string() + ".damaged";
+  const std::pair<std::function<void()>, std::string> cases[] = {
+      {[&] { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }, "aatest23.gd.damaged"},
+      {[&] { std::filesystem::create_directories(path / "inside"); }, "aatest23.gd.damaged"},
+      {[&] { std::filesystem::create_symlink(pipe, path); }, "aatest23.gd.damaged"},
+      {[&] {
+         ASSERT_FALSE(engine::replace_file(path, "damaged"));
+         ASSERT_EQ(::mkfifo(aside.c_str(), 0644), 0);
+       },
+       "aatest23.gd.damaged2"},
+  };
+  for (const auto& [make, kept] : cases) {
+    for (const auto& entry : std::filesystem::directory_iterator(platform.folder.path())) {
+      if (entry.path() != pipe) std::filesystem::remove_all(entry.path());
+    }
+    make();
+    game.requests.InfoPanel.text.clear();
+    prepare_saves(game);
+    EXPECT_THAT(game.requests.InfoPanel.text, HasSubstr("It has been kept as \"" + kept + "\"."));
+    EXPECT_TRUE(save(game, 0));
+    EXPECT_TRUE(WCZYTAJ(game, 0));
+    EXPECT_EQ(std::filesystem::symlink_status(pipe).type(), std::filesystem::file_type::fifo);
+  }
+}
+
+// A lock file is never moved or removed, as another copy may hold it: what lies in its place is named at each save.
+TEST_F(Saves, ALockThatIsNotAPlainFileIsNamedAndChangesNothing) {
+  ASSERT_TRUE(save(game, 0));
+  const std::filesystem::path lock = engine::FileLock::file_of(path);
+  const std::function<void()> blockers[] = {
+      [&] { std::filesystem::create_directory(lock); },
+      [&] { ASSERT_EQ(::mkfifo(lock.c_str(), 0644), 0); },
+      [&] { std::filesystem::create_symlink(path, lock); },
+  };
+  for (const auto& block : blockers) {
+    std::filesystem::remove_all(lock);
+    block();
+    EXPECT_FALSE(save(game, 1));
+    EXPECT_EQ(game.requests.InfoPanel.text,
+              "Saving failed: \"aatest23.gd.lock\" in the data folder is not a plain file. Your earlier saves are "
+              "unchanged.");
+    EXPECT_TRUE(WCZYTAJ(game, 0));
+    EXPECT_EQ(saved_months(), (std::array{1, -1, -1, -1}));
+  }
 }
 
 // Players have such files: when this fails, mend the reading and leave the file alone.

@@ -30,7 +30,7 @@ int slot_named(int value) { return value < kLastGameBase ? -1 : value - kLastGam
 int fingerprint(const GameSave& slot) { return static_cast<int>(engine::checksum(slot.state) & 0x7fff'ffff); }
 
 // What follows a failure, as ": brak miejsca na dysku."; `in_use` says what another program holding the lock does.
-std::string cause_of(std::error_code error, std::string_view in_use) {
+std::string cause_of(std::error_code error, std::string_view in_use, const std::filesystem::path& file) {
   switch (engine::fault_of(error)) {
     case engine::WriteFault::kDiskFull:
       return ": brak miejsca na dysku.";
@@ -38,6 +38,9 @@ std::string cause_of(std::error_code error, std::string_view in_use) {
       return ": nie można zapisywać w folderze danych.";
     case engine::WriteFault::kInUse:
       return ": " + std::string(in_use) + ".";
+    case engine::WriteFault::kLockInTheWay:
+      return ": " + engine::FileLock::file_of(file.filename()).string() +
+             " w folderze danych nie jest zwykłym plikiem.";
     case engine::WriteFault::kOther:
       break;
   }
@@ -45,7 +48,7 @@ std::string cause_of(std::error_code error, std::string_view in_use) {
 }
 
 std::string save_failure(std::error_code error) {
-  return kSaveFailed + cause_of(error, "plik zapisanych gier jest właśnie używany przez drugą kopię gry");
+  return kSaveFailed + cause_of(error, "plik zapisanych gier jest właśnie używany przez drugą kopię gry", kFileName);
 }
 
 // The size of a slot's state is a good guess at the next one's, since a game grows slowly.
@@ -147,11 +150,6 @@ bool linked(const GameManager& state) {
          std::ranges::all_of(state.company.values(), [&](const auto& firm) { return firm->Year.size() >= years; });
 }
 
-std::optional<std::vector<GameSave>> decode_slots(const engine::SaveContent& content) {
-  if (content.status != engine::SaveStatus::kOk) return std::nullopt;
-  return engine::decode<std::vector<GameSave>>(content.payload());
-}
-
 // Encodes as the list of slots with one replaced or added at the end, but copies none of them.
 struct SlotsWith {
   const std::vector<GameSave>& slots;
@@ -175,7 +173,7 @@ struct SlotsWith {
 
 }  // namespace
 
-SaveLoad::SaveLoad(CompanyGame& game) : game_(game) { Load(); }
+SaveLoad::SaveLoad(CompanyGame& game) : game_(game) { Load(engine::LockStance::kTake); }
 
 std::filesystem::path SaveLoad::path() const { return game_.services().data_folder / kFileName; }
 
@@ -190,28 +188,36 @@ std::optional<int> SaveLoad::last_slot() const {
   return stored;
 }
 
-void SaveLoad::Load() {
+void SaveLoad::Load(engine::LockStance stance) {
   file_in_the_way_ = false;
   set_aside_as_.clear();
-  const engine::SaveContent content = engine::read_save_file(path(), kFormat);
-  // Saving reads the file afresh, and usually finds what was read when the picker opened.
-  if (content.status == engine::SaveStatus::kOk && content.checksum == slots_checksum_) return;
+  std::optional<std::uint64_t> checksum;
+  std::optional<std::vector<GameSave>> slots;
+  const engine::SaveReading reading =
+      engine::read_save_file(path(), kFormat, stance, [&](const engine::SaveContent& content) {
+        checksum = content.checksum;
+        // Saving reads the file afresh, and usually finds what was read when the picker opened.
+        if (checksum == slots_checksum_) return true;
+        slots = engine::decode<std::vector<GameSave>>(content.payload());
+        return slots.has_value();
+      });
+  if (reading.status == engine::SaveStatus::kOk && checksum == slots_checksum_) return;
   slots_.clear();
   slots_checksum_.reset();
-  if (content.status == engine::SaveStatus::kMissing) return;
-  if (auto slots = decode_slots(content)) {
+  if (reading.status == engine::SaveStatus::kMissing) return;
+  if (reading.status == engine::SaveStatus::kOk && slots) {
     slots_ = std::move(*slots);
-    slots_checksum_ = content.checksum;
+    slots_checksum_ = checksum;
     return;
   }
 
-  problem_ = content.status == engine::SaveStatus::kNewer ? "Zapisane gry pochodzą z nowszej wersji programu."
+  problem_ = reading.status == engine::SaveStatus::kNewer ? "Zapisane gry pochodzą z nowszej wersji programu."
                                                           : "Nie udało się odczytać zapisanych gier.";
-  const auto kept = engine::set_aside(path());
-  file_in_the_way_ = !kept;
-  set_aside_as_ = kept.value_or("");
-  problem_ += kept ? " Plik został zachowany jako " + kept->filename().string() + "."
-                   : " Pliku nie udało się przenieść w bezpieczne miejsce, więc nie można zapisać gry.";
+  file_in_the_way_ = !reading.kept;
+  set_aside_as_ = reading.kept.value_or("");
+  problem_ += reading.kept     ? " Plik został zachowany jako " + reading.kept->filename().string() + "."
+              : reading.in_use ? " Plik jest właśnie używany przez drugą kopię gry, więc pozostawiono go bez zmian."
+                               : " Pliku nie udało się przenieść w bezpieczne miejsce, więc nie można zapisać gry.";
 }
 
 bool SaveLoad::Save(int chosen_slot) {
@@ -219,7 +225,7 @@ bool SaveLoad::Save(int chosen_slot) {
   // time waits, and neither writes over what the other saved.
   const engine::FileLock lock(path(), engine::FileLock::Mode::kExclusive);
   problem_.clear();
-  Load();
+  Load(lock.held() ? engine::LockStance::kHeld : engine::LockStance::kTakeWithoutWaiting);
   if (file_in_the_way_) return false;  // Load() has said why, which matters more than a lock not taken
   if (!lock.held()) return fail(save_failure(lock.error()));
   if (full() && !holds(chosen_slot)) return fail(std::string(kSaveFailed) + ".");
@@ -288,7 +294,8 @@ std::string preferences_trouble(const engine::Preferences::Trouble& trouble) {
       return "W miejscu pliku ustawień jest folder, więc nie można zapisywać ustawień.";
     case Kind::kNotStored:
       return "Nie udało się zapisać ustawień" +
-             cause_of(trouble.cause, "inny program zbyt długo używa pliku ustawień") + " Obowiązują do zamknięcia gry.";
+             cause_of(trouble.cause, "inny program zbyt długo używa pliku ustawień", trouble.file) +
+             " Obowiązują do zamknięcia gry.";
   }
   return {};
 }

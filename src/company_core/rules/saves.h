@@ -8,6 +8,7 @@
 
 #include "company_core/company_game.h"
 #include "engine/preferences.h"
+#include "engine/save_file.h"
 
 namespace company {
 
@@ -52,7 +53,8 @@ class SaveLoad {
   std::filesystem::path path() const;
 
  private:
-  void Load();
+  // A damaged file is moved aside only under the file's lock, which `stance` says how to come by.
+  void Load(engine::LockStance stance);
   bool holds(int slot) const { return slot >= 0 && slot < std::ssize(slots_); }
   bool succeeded(bool success, const char* complaint);
   bool fail(std::string complaint);

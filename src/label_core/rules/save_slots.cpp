@@ -33,8 +33,10 @@ std::optional<std::array<GameSave2, kManualSlots + 1>> upgraded(std::string_view
   return slots;
 }
 
-// `in_use` says what another program holding the file's lock is doing.
-std::string cause_of(std::error_code error, std::string_view in_use) {
+constexpr auto kFileName = "aatest23.gd";
+
+// `in_use` says what another program holding the lock of `file` is doing.
+std::string cause_of(std::error_code error, std::string_view in_use, const std::filesystem::path& file) {
   switch (engine::fault_of(error)) {
     case engine::WriteFault::kDiskFull:
       return "the disk is full";
@@ -42,6 +44,8 @@ std::string cause_of(std::error_code error, std::string_view in_use) {
       return "the data folder cannot be written to";
     case engine::WriteFault::kInUse:
       return std::string(in_use);
+    case engine::WriteFault::kLockInTheWay:
+      return "\"" + engine::FileLock::file_of(file.filename()).string() + "\" in the data folder is not a plain file";
     case engine::WriteFault::kOther:
       break;
   }
@@ -107,7 +111,7 @@ bool in_range(const GameSave2& slot) {
 }  // namespace
 
 std::string save_failure(std::error_code error, bool had_saves) {
-  return "Saving failed: " + cause_of(error, "another copy of the game is saving to the same file") + "." +
+  return "Saving failed: " + cause_of(error, "another copy of the game is saving to the same file", kFileName) + "." +
          (had_saves ? " Your earlier saves are unchanged." : "");
 }
 
@@ -127,7 +131,8 @@ std::string preferences_trouble(const engine::Preferences::Trouble& trouble) {
       return "There is a folder where the preferences file should be, so no preference can be stored.";
     case Kind::kNotStored:
       return "The preferences could not be stored: " +
-             cause_of(trouble.cause, "another program has kept the preferences file in use for too long") +
+             cause_of(trouble.cause, "another program has kept the preferences file in use for too long",
+                      trouble.file) +
              ". They hold until the game is closed.";
   }
   return {};
@@ -138,6 +143,7 @@ bool SaveLoad2::lock() {
   if (lock_->held()) return true;
   const std::error_code error = lock_->error();
   lock_.reset();
+  lock_refused_ = true;
   // A damaged file in the way matters more, and Load() tells it.
   if (Load()) tell_failure(error);
   return false;
@@ -148,26 +154,44 @@ void SaveLoad2::tell_failure(std::error_code error) const { game_.show_message(s
 bool SaveLoad2::Load() {
   savedGames = {};
   had_saves_ = false;
-  engine::SaveContent content = engine::read_save_file(path(), kFormat);
-  if (content.status == engine::SaveStatus::kMissing) return true;
-  if (content.status == engine::SaveStatus::kOk) {
-    const bool old = content.version == kWithoutSecrets;
-    auto slots = old ? upgraded(content.payload()) : engine::decode<decltype(savedGames)>(content.payload());
-    if (slots && std::ranges::all_of(*slots, [](const GameSave2& slot) { return whole(slot) && in_range(slot); })) {
-      savedGames = std::move(*slots);
-      had_saves_ = any_used();
-      // Written at once, so that the new secrets stay the games' own. Should that fail, the file stays as it was.
-      if (old) static_cast<void>(engine::write_save_file(path(), kFormat, engine::encode(savedGames)));
-      return true;
+  using engine::LockStance;
+  const LockStance stance = lock_           ? LockStance::kHeld
+                            : lock_refused_ ? LockStance::kTakeWithoutWaiting
+                                            : LockStance::kTake;
+  bool old = false;
+  std::optional<decltype(savedGames)> slots;
+  const engine::SaveReading reading =
+      engine::read_save_file(path(), kFormat, stance, [&](const engine::SaveContent& content) {
+        old = content.version == kWithoutSecrets;
+        slots = old ? upgraded(content.payload()) : engine::decode<decltype(savedGames)>(content.payload());
+        return slots &&
+               std::ranges::all_of(*slots, [](const GameSave2& slot) { return whole(slot) && in_range(slot); });
+      });
+  if (reading.status == engine::SaveStatus::kMissing) return true;
+  if (reading.status == engine::SaveStatus::kOk && slots) {
+    if (old && !lock_ && !lock_refused_) {
+      // The new secrets are written at once, so that they stay the games' own, and under the lock, or a save that
+      // another copy made since the file was read would be lost.
+      lock_.emplace(path(), engine::FileLock::Mode::kExclusive);
+      if (lock_->held()) {
+        const bool loaded = Load();
+        lock_.reset();
+        return loaded;
+      }
+      lock_.reset();
     }
-    content.status = engine::SaveStatus::kDamaged;
+    savedGames = std::move(*slots);
+    had_saves_ = any_used();
+    // Should that fail, the file stays as it was.
+    if (old && lock_) static_cast<void>(engine::write_save_file(path(), kFormat, engine::encode(savedGames)));
+    return true;
   }
 
-  const std::optional<std::filesystem::path> kept = engine::set_aside(path());
-  const std::string outcome = kept ? "It has been kept as \"" + kept->filename().string() + "\"."
-                                   : "It could not be moved aside, so no game can be saved.";
-  game_.show_message("The file of saved games is " + std::string(engine::describe(content.status)) + ". " + outcome);
-  return kept.has_value();
+  const std::string outcome = reading.kept     ? "It has been kept as \"" + reading.kept->filename().string() + "\"."
+                              : reading.in_use ? "Another copy of the game is using it, so it has been left as it is."
+                                               : "It could not be moved aside, so no game can be saved.";
+  game_.show_message("The file of saved games is " + std::string(engine::describe(reading.status)) + ". " + outcome);
+  return reading.kept.has_value();
 }
 
 bool SaveLoad2::Save() {
@@ -176,7 +200,7 @@ bool SaveLoad2::Save() {
   return !error;
 }
 
-std::filesystem::path SaveLoad2::path() const { return game_.services().data_folder / "aatest23.gd"; }
+std::filesystem::path SaveLoad2::path() const { return game_.services().data_folder / kFileName; }
 
 bool SaveLoad2::any_used() const { return std::ranges::any_of(savedGames, &GameSave2::used); }
 

@@ -24,8 +24,8 @@ class SaveLoad2 {
   // Takes the file's lock for a change, so that another copy of the game waits its turn from Load() to Save() and
   // cannot write over what this one saves. False, and told, when the other copy holds it too long.
   bool lock();
-  // Reads the slots. A missing file gives empty ones; so does an unreadable file, which is renamed aside first.
-  // False when an unreadable file is still in the way and must not be written over.
+  // Reads the slots. A missing file gives empty ones; so does an unreadable file, which is renamed aside first, under
+  // the file's lock. False when an unreadable file is still in the way and must not be written over.
   bool Load();
   // Writes all four slots. After a failure the file is as it was.
   bool Save();
@@ -40,7 +40,8 @@ class SaveLoad2 {
 
   LabelGame& game_;
   std::optional<engine::FileLock> lock_;
-  bool had_saves_ = false;  // whether the file last read held a used slot
+  bool lock_refused_ = false;  // so that it is not waited for twice
+  bool had_saves_ = false;     // whether the file last read held a used slot
 };
 
 // For the player: why saving failed, and whether the saves on disk are as they were.
