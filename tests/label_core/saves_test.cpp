@@ -324,6 +324,23 @@ TEST_F(Saves, AFileOfVersion2StillLoads) {
   EXPECT_EQ(common::secret_text(state.GameSecret), "3db0dfd2fe3d89b3c3e9766375adf50c");
 }
 
+// Bringing the file up is a write, which waits for the lock and then reads afresh what another copy saved meanwhile.
+TEST_F(Saves, AFileOfVersion1IsBroughtUpOnlyUnderItsLock) {
+  std::filesystem::copy_file(support::fixture("saves/label_v1.gd"), path);
+  const std::string saved_meanwhile = engine::read_file(support::fixture("saves/label_v2.gd")).value();
+  {
+    std::optional<engine::FileLock> other(std::in_place, path, engine::FileLock::Mode::kExclusive);
+    const std::jthread writer([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      EXPECT_FALSE(engine::replace_file(path, saved_meanwhile));
+      other.reset();
+    });
+    ASSERT_TRUE(WCZYTAJ(game, 0));
+  }
+  EXPECT_EQ(common::secret_text(state.GameSecret), "3db0dfd2fe3d89b3c3e9766375adf50c");
+  EXPECT_EQ(engine::read_file(path), saved_meanwhile);
+}
+
 TEST_F(Saves, AGameFromVersion1GetsASecretThatStays) {
   std::filesystem::copy_file(support::fixture("saves/label_v1.gd"), path);
   ASSERT_TRUE(WCZYTAJ(game, 0));

@@ -1,3 +1,4 @@
+#include <deque>
 #include <fstream>
 #include <optional>
 
@@ -51,6 +52,35 @@ const Stage kSavesInUse("saves-in-use", app::GameKind::kLabel,
                           company_file.emplace(company::SaveLoad(program.company).path(),
                                                engine::FileLock::Mode::kExclusive);
                         });
+
+// Something other than a plain file where each game keeps the lock of its save file, which is never moved or removed.
+const Stage kLocksInTheWay("save-locks-in-the-way", app::GameKind::kLabel,
+                           "a base game in its first month with folders where the save files' locks should be",
+                           [](app::Program& program) {
+                             prepare("new-label", program);
+                             for (const std::filesystem::path& saves :
+                                  {label::SaveLoad2(program.label).path(), company::SaveLoad(program.company).path()}) {
+                               std::filesystem::remove(engine::FileLock::file_of(saves));  // which no one holds
+                               std::filesystem::create_directory(engine::FileLock::file_of(saves));
+                             }
+                           });
+
+// Both save files damaged while another copy of the game holds them, for a restart to find.
+const Stage kDamagedSavesInUse("damaged-saves-in-use", app::GameKind::kLabel,
+                               "damaged save files that another copy holds, for a restart to find",
+                               [](app::Program& program) {
+                                 static std::deque<engine::FileLock> held;
+                                 for (const std::filesystem::path& saves :
+                                      {label::SaveLoad2(program.label).path(),
+                                       company::SaveLoad(program.company).path()}) {
+                                   if (std::filesystem::is_directory(engine::FileLock::file_of(saves))) {
+                                     std::filesystem::remove(engine::FileLock::file_of(saves));
+                                   }
+                                   std::ofstream(saves) << "not a save";
+                                   held.emplace_back(saves, engine::FileLock::Mode::kExclusive);
+                                 }
+                                 program.scenes.load("Menu");
+                               });
 
 // Another program that stopped while it held the preferences' lock, so that a change cannot be stored.
 void keep_preferences_locked(engine::Preferences& preferences) {
