@@ -103,6 +103,30 @@ const Stage kCompanyPreferencesInUse("company-preferences-in-use", app::GameKind
                                        program.scenes.load("Start");
                                      });
 
+// A folder where the preferences' lock should be, found by a change of the preferences.
+void block_preferences_lock(engine::Preferences& preferences) {
+  const std::filesystem::path lock = engine::FileLock::file_of(preferences.file());
+  std::filesystem::remove(lock);  // which no one holds
+  std::filesystem::create_directory(lock);
+  preferences.set("C4", 1);
+}
+
+const Stage kLabelPreferencesLockInTheWay("label-preferences-lock-in-the-way", app::GameKind::kLabel,
+                                          "the start menu after a change of the preferences found a folder at their "
+                                          "lock's name",
+                                          [](app::Program& program) {
+                                            block_preferences_lock(program.label.preferences());
+                                            program.scenes.load("Menu");
+                                          });
+
+const Stage kCompanyPreferencesLockInTheWay("company-preferences-lock-in-the-way", app::GameKind::kCompany,
+                                            "the start menu after a change of the preferences found a folder at their "
+                                            "lock's name",
+                                            [](app::Program& program) {
+                                              block_preferences_lock(program.company.preferences());
+                                              program.scenes.load("Start");
+                                            });
+
 // A full disk cannot be made here, so the message that it would give is shown as the game shows it.
 const Stage kDiskFull("label-disk-full", app::GameKind::kLabel, "what saving on a full disk says",
                       [](app::Program& program) {
