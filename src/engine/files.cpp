@@ -64,9 +64,11 @@ std::pair<int, std::filesystem::path> create_draft(const std::filesystem::path& 
 void remove_drafts(const std::filesystem::path& path) {
   const std::string prefix = path.filename().string() + std::string(kDraftMark);
   std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(path.parent_path(), error)) {
-    const std::string name = entry.path().filename().string();
-    if (name.size() == prefix.size() + kDraftTagLength && name.starts_with(prefix)) ::unlink(entry.path().c_str());
+  // A folder that cannot be listed to its end, as after a disk error, only leaves some drafts for the next writer.
+  for (std::filesystem::directory_iterator entry(path.parent_path(), error), end; !error && entry != end;
+       entry.increment(error)) {
+    const std::string name = entry->path().filename().string();
+    if (name.size() == prefix.size() + kDraftTagLength && name.starts_with(prefix)) ::unlink(entry->path().c_str());
   }
 }
 
