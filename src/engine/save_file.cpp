@@ -102,8 +102,7 @@ SaveReading read_save_file(const std::filesystem::path& path, SaveFormat format,
   if (stance != LockStance::kHeld) {
     lock.emplace(path, FileLock::Mode::kExclusive,
                  stance == LockStance::kTake ? FileLock::kPatience : std::chrono::milliseconds(0));
-    // Without the lock nothing is moved. A lock that cannot be had for another reason, as in a read-only folder,
-    // would not let the file be renamed either.
+    // Without the lock nothing is moved, whatever keeps it from being had.
     if (!lock->held()) {
       reading.in_use = lock->error() == kFileInUse;
       return reading;
