@@ -277,6 +277,21 @@ TEST_F(Saves, WhatLiesAtTheFilesNameNeverStopsTheGame) {
   }
 }
 
+TEST_F(Saves, AFileThatCannotBeReadIsKeptAsideAndTheGameSaves) {
+  ASSERT_TRUE(save(game, 0));
+  using std::filesystem::perms;
+  std::filesystem::permissions(platform.folder.path(), perms::all);
+  std::filesystem::permissions(path, perms::none);
+  std::filesystem::remove(engine::FileLock::file_of(path));  // for the other user to make
+  EXPECT_TRUE(support::as_another_user([this] {
+    prepare_saves(game);
+    return game.requests.InfoPanel.text ==
+               "The file of saved games is unreadable. It has been kept as \"aatest23.gd.damaged\"." &&
+           save(game, 1) && WCZYTAJ(game, 1);
+  }));
+  EXPECT_EQ(std::filesystem::status(path.string() + ".damaged").permissions(), perms::none);
+}
+
 // A lock file is never moved or removed, as another copy may hold it: what lies in its place is named at each save.
 TEST_F(Saves, ALockThatIsNotAPlainFileIsNamedAndChangesNothing) {
   ASSERT_TRUE(save(game, 0));

@@ -23,17 +23,21 @@ bool in_other_processes(const std::vector<std::function<bool()>>& checks) {
   return passed;
 }
 
+bool as_another_user(const std::function<bool()>& check) {
+  return in_other_processes({[&] {
+    constexpr uid_t kNobody = 65534;
+    if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) return false;
+    return check();
+  }});
+}
+
 bool without_writing_to(const std::filesystem::path& folder, const std::function<bool()>& check) {
   using std::filesystem::perms;
   const perms before = std::filesystem::status(folder).permissions();
   // The parent of a temporary folder lets others pass; the folder is opened to them only for reading.
   std::filesystem::permissions(folder, perms::owner_read | perms::owner_exec | perms::others_read | perms::others_exec |
                                            perms::group_read | perms::group_exec);
-  const bool passed = in_other_processes({[&] {
-    constexpr uid_t kNobody = 65534;
-    if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) return false;
-    return check();
-  }});
+  const bool passed = as_another_user(check);
   std::filesystem::permissions(folder, before);
   return passed;
 }
