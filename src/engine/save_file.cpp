@@ -104,7 +104,7 @@ SaveReading read_save_file(const std::filesystem::path& path, SaveFormat format,
                  stance == LockStance::kTake ? FileLock::kPatience : std::chrono::milliseconds(0));
     // Without the lock nothing is moved, whatever keeps it from being had.
     if (!lock->held()) {
-      reading.in_use = lock->error() == kFileInUse;
+      reading.lock_error = lock->error();
       return reading;
     }
     reading.status = attempt();

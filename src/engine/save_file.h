@@ -43,7 +43,7 @@ enum class LockStance { kHeld, kTake, kTakeWithoutWaiting };
 struct SaveReading {
   SaveStatus status = SaveStatus::kOk;        // kOk when the content was taken; otherwise kMissing or what was wrong
   std::optional<std::filesystem::path> kept;  // where a file that was not taken has been moved
-  bool in_use = false;  // such a file was left where it is because another program held its lock too long
+  std::error_code lock_error;  // why such a file was left where it is: kFileInUse, kLockInTheWay or another
 };
 
 // Reads the file and hands sound content to `take`, which says whether it holds a coherent game. A file that is not

@@ -180,6 +180,12 @@ TEST_F(CompanySaves, ALockThatIsNotAPlainFileIsNamedAndChangesNothing) {
     EXPECT_EQ(SaveLoad(game).savedGames().size(), 1);
     EXPECT_EQ(SaveLoad(game).last_slot(), 0);
   }
+
+  ASSERT_FALSE(engine::replace_file(file.path(), "not a save"));
+  EXPECT_EQ(SaveLoad(game).problem(),
+            "Nie udało się odczytać zapisanych gier. Pliku nie udało się przenieść w bezpieczne miejsce, bo "
+            "korvath_zdq11.gd.lock w folderze danych nie jest zwykłym plikiem, więc nie można zapisać gry.");
+  EXPECT_EQ(engine::read_file(file.path()), "not a save");
 }
 
 TEST_F(CompanySaves, TwoCopiesSavingAtOnceBothSucceed) {

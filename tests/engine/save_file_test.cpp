@@ -202,13 +202,13 @@ TEST_F(SaveFile, ADamagedFileIsMovedAsideOnlyWhenStillDamagedUnderItsLock) {
     const FileLock other(path, FileLock::Mode::kExclusive);
     const SaveReading reading = read_save_file(path, kFormat, LockStance::kTakeWithoutWaiting, take);
     EXPECT_EQ(reading.status, SaveStatus::kDamaged);
-    EXPECT_TRUE(reading.in_use);
+    EXPECT_EQ(reading.lock_error, kFileInUse);
     EXPECT_FALSE(reading.kept);
     EXPECT_FALSE(std::filesystem::exists(aside));
   }
   const SaveReading reading = read_save_file(path, kFormat, LockStance::kTake, take);
   EXPECT_EQ(reading.kept, aside);
-  EXPECT_FALSE(reading.in_use);
+  EXPECT_FALSE(reading.lock_error);
   EXPECT_FALSE(std::filesystem::exists(path));
 }
 

@@ -311,6 +311,13 @@ TEST_F(Saves, ALockThatIsNotAPlainFileIsNamedAndChangesNothing) {
     EXPECT_TRUE(WCZYTAJ(game, 0));
     EXPECT_EQ(saved_months(), (std::array{1, -1, -1, -1}));
   }
+
+  ASSERT_FALSE(engine::replace_file(path, "not a save"));
+  EXPECT_FALSE(save(game, 1));
+  EXPECT_EQ(game.requests.InfoPanel.text,
+            "The file of saved games is not a saved game. It could not be moved aside, as \"aatest23.gd.lock\" in the "
+            "data folder is not a plain file, so no game can be saved.");
+  EXPECT_EQ(engine::read_file(path), "not a save");
 }
 
 // Players have such files: when this fails, mend the reading and leave the file alone.

@@ -29,6 +29,10 @@ int slot_named(int value) { return value < kLastGameBase ? -1 : value - kLastGam
 
 int fingerprint(const GameSave& slot) { return static_cast<int>(engine::checksum(slot.state) & 0x7fff'ffff); }
 
+std::string lock_in_the_way(const std::filesystem::path& file) {
+  return engine::FileLock::file_of(file.filename()).string() + " w folderze danych nie jest zwykłym plikiem";
+}
+
 // What follows a failure, as ": brak miejsca na dysku."; `in_use` says what another program holding the lock does.
 std::string cause_of(std::error_code error, std::string_view in_use, const std::filesystem::path& file) {
   switch (engine::fault_of(error)) {
@@ -39,8 +43,7 @@ std::string cause_of(std::error_code error, std::string_view in_use, const std::
     case engine::WriteFault::kInUse:
       return ": " + std::string(in_use) + ".";
     case engine::WriteFault::kLockInTheWay:
-      return ": " + engine::FileLock::file_of(file.filename()).string() +
-             " w folderze danych nie jest zwykłym plikiem.";
+      return ": " + lock_in_the_way(file) + ".";
     case engine::WriteFault::kOther:
       break;
   }
@@ -215,9 +218,16 @@ void SaveLoad::Load(engine::LockStance stance) {
                                                           : "Nie udało się odczytać zapisanych gier.";
   file_in_the_way_ = !reading.kept;
   set_aside_as_ = reading.kept.value_or("");
-  problem_ += reading.kept     ? " Plik został zachowany jako " + reading.kept->filename().string() + "."
-              : reading.in_use ? " Plik jest właśnie używany przez drugą kopię gry, więc pozostawiono go bez zmian."
-                               : " Pliku nie udało się przenieść w bezpieczne miejsce, więc nie można zapisać gry.";
+  if (reading.kept) {
+    problem_ += " Plik został zachowany jako " + reading.kept->filename().string() + ".";
+  } else if (reading.lock_error == engine::kFileInUse) {
+    problem_ += " Plik jest właśnie używany przez drugą kopię gry, więc pozostawiono go bez zmian.";
+  } else if (reading.lock_error == engine::kLockInTheWay) {
+    problem_ += " Pliku nie udało się przenieść w bezpieczne miejsce, bo " + lock_in_the_way(kFileName) +
+                ", więc nie można zapisać gry.";
+  } else {
+    problem_ += " Pliku nie udało się przenieść w bezpieczne miejsce, więc nie można zapisać gry.";
+  }
 }
 
 bool SaveLoad::Save(int chosen_slot) {

@@ -187,9 +187,15 @@ bool SaveLoad2::Load() {
     return true;
   }
 
-  const std::string outcome = reading.kept     ? "It has been kept as \"" + reading.kept->filename().string() + "\"."
-                              : reading.in_use ? "Another copy of the game is using it, so it has been left as it is."
-                                               : "It could not be moved aside, so no game can be saved.";
+  std::string outcome = "It could not be moved aside, so no game can be saved.";
+  if (reading.kept) {
+    outcome = "It has been kept as \"" + reading.kept->filename().string() + "\".";
+  } else if (reading.lock_error == engine::kFileInUse) {
+    outcome = "Another copy of the game is using it, so it has been left as it is.";
+  } else if (reading.lock_error == engine::kLockInTheWay) {
+    outcome =
+        "It could not be moved aside, as " + cause_of(reading.lock_error, "", kFileName) + ", so no game can be saved.";
+  }
   game_.show_message("The file of saved games is " + std::string(engine::describe(reading.status)) + ". " + outcome);
   return reading.kept.has_value();
 }
