@@ -1,10 +1,12 @@
 #include "frontend/game_window.h"
 
 #include <QIcon>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlContext>
 
 #include <algorithm>
+#include <optional>
 #include <ranges>
 #include <stdexcept>
 
@@ -179,13 +181,27 @@ void GameWindow::keyPressEvent(QKeyEvent* event) {
   }
 }
 
-void GameWindow::press_topmost_close_control() {
+std::optional<GameWindow::CloseControl> GameWindow::topmost_close_control() {
   const std::vector<QQuickItem*> items = drawn_items(*contentItem());
   for (QQuickItem* item : items | std::views::reverse) {
-    if (!item->property("closes").toBool() || !reachable_point(*contentItem(), *item)) continue;
-    QMetaObject::invokeMethod(item, "activate");
-    return;
+    if (!item->property("closes").toBool()) continue;
+    if (const std::optional<QPointF> point = reachable_point(*contentItem(), *item)) return CloseControl{item, *point};
   }
+  return std::nullopt;
+}
+
+bool GameWindow::holds_back_key() {
+  const std::optional<CloseControl> control = topmost_close_control();
+  return control && tap_guard_.holds_key(*contentItem(), control->point);
+}
+
+void GameWindow::press_topmost_close_control() {
+  const std::optional<CloseControl> control = topmost_close_control();
+  if (!control || tap_guard_.holds_key(*contentItem(), control->point)) return;
+  const QPointer<QQuickItem> item = control->item;
+  const int acts = item->property("acts").toInt();
+  QMetaObject::invokeMethod(item, "activate");
+  if (item == nullptr || item->property("acts").toInt() != acts) tap_guard_.key_acted();
 }
 
 }  // namespace frontend

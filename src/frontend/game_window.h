@@ -6,6 +6,7 @@
 #include <QTouchEvent>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/scene.h"
@@ -50,12 +51,21 @@ class GameWindow final : private LayoutEngine, public QQuickWindow {
   Bridge& bridge() { return bridge_; }
   // Whether a press there now would be ignored, since it would land on what a panel has just uncovered.
   bool holds_press_at(QPointF point) { return tap_guard_.holds(*contentItem(), point); }
+  // Whether Back or Escape now would be ignored, as a tap on the control that it presses would be, or since it has
+  // just pressed one.
+  bool holds_back_key();
 
  protected:
   bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  struct CloseControl {
+    QQuickItem* item;
+    QPointF point;  // where a press reaches it
+  };
+  // The one that Back and Escape press.
+  std::optional<CloseControl> topmost_close_control();
   void press_topmost_close_control();
   // A press that is held back takes the rest of its gesture with it.
   bool is_held_back(const QEvent& event);

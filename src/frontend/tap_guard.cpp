@@ -80,6 +80,10 @@ QQuickItem* TapGuard::surface_of(QQuickItem* item) const {
   return item;
 }
 
+bool TapGuard::holds_key(QQuickItem& root, QPointF point) const {
+  return clock_ <= key_held_until_ + kSlack || holds(root, point);
+}
+
 bool TapGuard::holds(QQuickItem& root, QPointF point) const {
   QQuickItem* target = nullptr;
   bool target_known = false;

@@ -14,6 +14,10 @@ namespace frontend {
 // own for a moment after they open; and for a moment after a tap makes a control act, a press where the control lay
 // reaches only the live panels in front of its own, unless its taps are meant to count one by one. Time is the frame
 // clock.
+//
+// Back and Escape press the topmost control that closes, as a tap there would, and are held back as
+// such a tap is; and one that made a control act holds the next for a moment, since the control it presses then may
+// lie anywhere.
 class TapGuard {
  public:
   static constexpr double kHold = 0.3;
@@ -24,6 +28,10 @@ class TapGuard {
   // The scene has been replaced: nothing on screen was in front before.
   void replace_all(QSizeF window);
   bool holds(QQuickItem& root, QPointF point) const;
+  // Whether Back or Escape, which would press the control at `point`, is held back.
+  bool holds_key(QQuickItem& root, QPointF point) const;
+  // Back or Escape has made a control act.
+  void key_acted() { key_held_until_ = clock_ + kHold; }
   // A press that was let through lands on `item`, the item that takes it, if any.
   void pressed(QQuickItem* item);
   // Its gesture is over and handled: a control that it made act holds taps where it lay.
@@ -54,6 +62,7 @@ class TapGuard {
   QQuickItem* surface_of(QQuickItem* item) const;
 
   double clock_ = 0;
+  double key_held_until_ = -1;
   QPointer<QQuickItem> layer_;
   std::vector<Surface> surfaces_;
   std::vector<Hold> holds_;

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <string_view>
 
 #include "driver/controls.h"
 #include "driver/player.h"
@@ -98,13 +100,36 @@ class SecondTaps : public ::testing::TestWithParam<std::string> {
     });
     if (!closed && !opened && player.program().scenes.loads() == loads) return "";
 
+    const std::pair<int, int> pixel{static_cast<int>(target.point.x()), static_cast<int>(target.point.y())};
+    return acts_again(player, [&](int /*frames*/) { player.tap_at(pixel); });
+  }
+
+  // What went wrong, if anything, when Escape presses a control: Back or Escape again a moment later presses nothing.
+  // Nor do the keys that nothing binds, Return and Enter, and Space outside a field.
+  static std::string escape_twice(Player& player) {
     std::vector<std::string> acted;
     player.window().bridge().on_input = [&](const engine::Widget& widget) { acted.push_back(widget.widget_path()); };
-    const std::pair<int, int> pixel{static_cast<int>(target.point.x()), static_cast<int>(target.point.y())};
+    const bool typing = player.window().activeFocusItem() != nullptr &&
+                        player.window().activeFocusItem()->property("controlKind").toString() == "field";
+    for (const char* key : {"Return", "Enter", "Space"}) {
+      if (key != std::string_view("Space") || !typing) player.key(key);
+    }
+    if (!acted.empty()) return fmt::format("Return, Enter or Space pressed {}", acted.front());
+    player.escape();
+    player.window().bridge().on_input = {};
+    if (acted.empty()) return "";
+    return acts_again(player, [&](int frames) { player.key(frames == kLaterTaps[1] ? "Escape" : "Back"); });
+  }
+
+  // The first of what `again` makes act when it comes 0.05, 0.15 and 0.3 s after an input that let two frames pass.
+  // It is given how many frames later it comes, and lets two frames pass in turn.
+  static std::string acts_again(Player& player, const std::function<void(int)>& again) {
+    std::vector<std::string> acted;
+    player.window().bridge().on_input = [&](const engine::Widget& widget) { acted.push_back(widget.widget_path()); };
     std::string fault;
     for (int frames = 2; const int later : kLaterTaps) {
       player.wait((later - frames) * kFrame);
-      player.tap_at(pixel);
+      again(later);
       frames = later + 2;
       if (!acted.empty() && fault.empty()) fault = fmt::format("{:.2f} s later, {}", later * kFrame, acted.front());
     }
@@ -136,6 +161,16 @@ TEST_P(SecondTaps, ReachNothingThatTheFirstOpenedOrUncovered) {
       }
       EXPECT_EQ(tap_twice(*player, name), "");
     }
+  }
+}
+
+TEST_P(SecondTaps, OfBackOrEscapePressNothing) {
+  for (std::size_t shot = 0; shot < lines_.size(); ++shot) {
+    if (!starts(lines_[shot], "shot")) continue;
+    SCOPED_TRACE(lines_[shot]);
+    Player player;
+    player.play(prefix(shot));
+    EXPECT_EQ(escape_twice(player), "");
   }
 }
 

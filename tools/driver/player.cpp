@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <map>
 
 #include "driver/controls.h"
 #include "driver/inspection.h"
@@ -142,6 +143,19 @@ void Player::tap_at(std::pair<int, int> pixel) {
   settle();
 }
 
+void Player::key(const std::string& name) {
+  static const std::map<std::string, Qt::Key> kKeys{{"Escape", Qt::Key_Escape},
+                                                    {"Back", Qt::Key_Back},
+                                                    {"Return", Qt::Key_Return},
+                                                    {"Enter", Qt::Key_Enter},
+                                                    {"Space", Qt::Key_Space}};
+  const auto found = kKeys.find(name);
+  if (found == kKeys.end()) throw PlayError("there is no key " + name);
+  laid_out_root();
+  press_key(window(), found->second, Qt::NoModifier, found->second == Qt::Key_Space ? " " : "");
+  settle();
+}
+
 void Player::type(const std::string& control, const std::string& text) {
   select_all_of(control);
   press_key(window(), Qt::Key_Backspace);
@@ -180,8 +194,11 @@ void Player::slide(const std::string& control, double value) {
 
 void Player::escape() {
   laid_out_root();
-  press_key(window(), Qt::Key_Escape);
-  settle();
+  for (double waited = 0; window().holds_back_key(); waited += kFrame) {
+    if (waited > kLongestWait) throw PlayError("Escape is ignored for good");
+    frame();
+  }
+  key("Escape");
 }
 
 std::pair<int, int> Player::reach(const std::string& control) {

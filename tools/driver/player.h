@@ -57,6 +57,9 @@ class Player {
   void paste(const std::string& control);
   void paste(const std::string& control, const std::string& text);
   void slide(const std::string& control, double value);
+  // Escape, Back, Return, Enter or Space, at once.
+  void key(const std::string& name);
+  // Escape once it would not be ignored: as a tap, a moment after it has acted or a panel has opened or closed.
   void escape();
   // Scrolls to the control, and gives the pixel at which it can be tapped.
   std::pair<int, int> reach(const std::string& control);

@@ -91,6 +91,7 @@ const std::map<std::pair<std::string, std::size_t>, void (*)(const Call&)> kComm
     {{"paste", 2}, [](const Call& call) { call.player.paste(call.words[1], text(call.words[2])); }},
     {{"slide", 2}, [](const Call& call) { call.player.slide(call.words[1], number(call.words[2])); }},
     {{"escape", 0}, [](const Call& call) { call.player.escape(); }},
+    {{"key", 1}, [](const Call& call) { call.player.key(call.words[1]); }},
     {{"reach", 1}, [](const Call& call) { call.player.reach(call.words[1]); }},
     {{"seek", 1}, [](const Call& call) { call.player.can_tap(call.words[1]); }},
     {{"where", 1}, print_place},
@@ -118,7 +119,8 @@ const std::string_view kScriptHelp =
     "  paste NAME \"text\"   replace it through the clipboard, which a quoted \\n or \\t can reach\n"
     "  elides \"text\"      from now on a text that holds it may be cut off, as a long typed name is\n"
     "  slide NAME VALUE\n"
-    "  escape              press Escape\n"
+    "  escape              press Escape, once it would not be ignored as a quick second press\n"
+    "  key NAME            press Escape, Back, Return, Enter or Space at once\n"
     "  reach NAME          scroll to a control; `cannot NAME` fails if it could be tapped\n"
     "  seek NAME           scroll to a control or a list's row, if there is one\n"
     "  where NAME          print the pixel at which a control can be tapped\n"
