@@ -104,6 +104,7 @@ void GameWindow::sync() {
 bool GameWindow::event(QEvent* event) {
   // A tap on a scene that is about to be replaced would act on the next scene's state.
   if (event->isInputEvent() && scenes_.scene().next_scene() && event->type() != QEvent::MouseButtonRelease) return true;
+  if (turns_into_drag(*event)) let_held_press_through();
   if (is_held_back(*event)) {
     event->accept();  // or the platform would make a mouse's press of a touch that no one took
     return true;
@@ -124,6 +125,7 @@ bool GameWindow::is_held_back(const QEvent& event) {
       held_fingers_.clear();
       const QPointF point = static_cast<const QPointerEvent&>(event).points().front().scenePosition();
       holding_gesture_ = holds_press_at(point);
+      held_press_.reset(holding_gesture_ ? static_cast<const QPointerEvent&>(event).clone() : nullptr);
       if (!holding_gesture_) tap_guard_.pressed(press_target(*contentItem(), point));
       return holding_gesture_;
     }
@@ -134,10 +136,27 @@ bool GameWindow::is_held_back(const QEvent& event) {
     case QEvent::MouseButtonRelease:
     case QEvent::TouchEnd:
     case QEvent::TouchCancel:
+      held_press_.reset();
       return std::exchange(holding_gesture_, false);
     default:
       return false;
   }
+}
+
+bool GameWindow::turns_into_drag(const QEvent& event) const {
+  if (!holding_gesture_ || held_press_ == nullptr) return false;
+  if (event.type() != QEvent::MouseMove && event.type() != QEvent::TouchUpdate) return false;
+  const QEventPoint& press = held_press_->points().front();
+  const QList<QEventPoint>& points = static_cast<const QPointerEvent&>(event).points();
+  const auto now = std::ranges::find_if(points, [&](const QEventPoint& point) { return point.id() == press.id(); });
+  return now != points.end() && TapGuard::is_drag(*contentItem(), press.scenePosition(), now->scenePosition());
+}
+
+void GameWindow::let_held_press_through() {
+  const std::unique_ptr<QPointerEvent> press = std::move(held_press_);
+  holding_gesture_ = false;
+  tap_guard_.pressed(press_target(*contentItem(), press->points().front().scenePosition()));
+  QQuickWindow::event(press.get());
 }
 
 bool GameWindow::deliver_unheld_fingers(QTouchEvent& event) {

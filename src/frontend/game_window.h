@@ -67,8 +67,11 @@ class GameWindow final : private LayoutEngine, public QQuickWindow {
   // The one that Back and Escape press.
   std::optional<CloseControl> topmost_close_control();
   void press_topmost_close_control();
-  // A press that is held back takes the rest of its gesture with it.
+  // A press that is held back takes the rest of its gesture with it, unless it moves on as a drag.
   bool is_held_back(const QEvent& event);
+  bool turns_into_drag(const QEvent& event) const;
+  // Gives the items the press that was held back, so that the move which made it a drag reaches them as one.
+  void let_held_press_through();
   // Gives the items a touch without the fingers that landed where presses are held back; those stay away until they
   // lift, while the others go on as they were.
   bool deliver_unheld_fingers(QTouchEvent& event);
@@ -81,6 +84,7 @@ class GameWindow final : private LayoutEngine, public QQuickWindow {
   int shown_load_ = -1;
   TapGuard tap_guard_;
   bool holding_gesture_ = false;
+  std::unique_ptr<QPointerEvent> held_press_;
   std::vector<int> held_fingers_;
 };
 

@@ -1,6 +1,10 @@
 #include "frontend/tap_guard.h"
 
+#include <QGuiApplication>
+#include <QStyleHints>
+
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -19,6 +23,13 @@ std::vector<QRectF> press_areas(QQuickItem& surface, QSizeF window) {
     if (item != &surface && takes_presses(*item)) areas.push_back(visible_area(*item));
   }
   return areas;
+}
+
+// Whether the flickable would move its content along an axis where the press moved `moved`, past the distance at which
+// it starts to drag: not where it already stands at that end, or where its content fits.
+bool scrolls(const QQuickItem& flickable, double moved, const char* at_beginning, const char* at_end) {
+  if (std::abs(moved) <= QGuiApplication::styleHints()->startDragDistance()) return false;
+  return !flickable.property(moved > 0 ? at_beginning : at_end).toBool();
 }
 
 }  // namespace
@@ -82,6 +93,22 @@ QQuickItem* TapGuard::surface_of(QQuickItem* item) const {
 
 bool TapGuard::holds_key(QQuickItem& root, QPointF point) const {
   return clock_ <= key_held_until_ + kSlack || holds(root, point);
+}
+
+bool TapGuard::is_drag(QQuickItem& root, QPointF from, QPointF to) {
+  // A control inside a flickable takes the press first, and the flickable takes it over once it moves that far: so a
+  // control acts only where nothing beneath would.
+  for (QQuickItem* item = press_target(root, from); item != nullptr; item = item->parentItem()) {
+    const QPointF moved = item->mapFromScene(to) - item->mapFromScene(from);
+    if (item->property("controlKind").toString() == "slider") {
+      return std::max(std::abs(moved.x()), std::abs(moved.y())) > QGuiApplication::styleHints()->startDragDistance();
+    }
+    if (item->inherits("QQuickFlickable") && item->property("interactive").toBool() &&
+        (scrolls(*item, moved.x(), "atXBeginning", "atXEnd") || scrolls(*item, moved.y(), "atYBeginning", "atYEnd"))) {
+      return true;
+    }
+  }
+  return false;
 }
 
 bool TapGuard::holds(QQuickItem& root, QPointF point) const {

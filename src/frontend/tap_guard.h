@@ -15,7 +15,8 @@ namespace frontend {
 // reaches only the live panels in front of its own, unless its taps are meant to count one by one. Time is the frame
 // clock.
 //
-// Back and Escape press the topmost control that closes, as a tap there would, and are held back as
+// A press that is held back and then moves as far as a drag is not a tap: what it was held from may take it as a drag
+// once it moves. Back and Escape press the topmost control that closes, as a tap there would, and are held back as
 // such a tap is; and one that made a control act holds the next for a moment, since the control it presses then may
 // lie anywhere.
 class TapGuard {
@@ -28,6 +29,8 @@ class TapGuard {
   // The scene has been replaced: nothing on screen was in front before.
   void replace_all(QSizeF window);
   bool holds(QQuickItem& root, QPointF point) const;
+  // Whether a press held back at `from` that has moved to `to` is a drag that a flickable or slider under `from` takes.
+  static bool is_drag(QQuickItem& root, QPointF from, QPointF to);
   // Whether Back or Escape, which would press the control at `point`, is held back.
   bool holds_key(QQuickItem& root, QPointF point) const;
   // Back or Escape has made a control act.

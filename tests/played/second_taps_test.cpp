@@ -238,6 +238,105 @@ TEST(DeliberateTaps, ReachAPanelThatOpensWhileTheOneBeneathFades) {
   }
 }
 
+// Where the control stands: a slider's value, or how far the area that scrolls it has been scrolled.
+double place_of(QQuickItem& control) {
+  if (control.property("controlKind").toString() == "slider") {
+    return control.property("widget").value<QObject*>()->property("value").toDouble();
+  }
+  QQuickItem* area = control.parentItem();
+  while (area != nullptr && !area->inherits("QQuickFlickable")) area = area->parentItem();
+  if (area == nullptr) throw std::runtime_error("the control does not scroll");
+  return area->property("contentX").toDouble() + area->property("contentY").toDouble();
+}
+
+QPointingDevice* touch_screen() {
+  static QPointingDevice* const screen = QTest::createTouchDevice();
+  return screen;
+}
+
+// As the driver's drag, with a finger.
+void drag_by_touch(Player& player, const std::string& control, QPointF by) {
+  constexpr int kMoves = 8;
+  const QPoint from = find_control(*player.window().contentItem(), control).point.toPoint();
+  QTest::QTouchEventSequence touch = QTest::touchEvent(&player.window(), touch_screen(), false);
+  touch.press(0, from).commit();
+  for (int move = 1; move <= kMoves; ++move) {
+    player.wait(kFrame);
+    touch.move(0, (from + by * move / kMoves).toPoint()).commit();
+    player.controls();  // the window gives the items a finger's moves when it lays out, as before each frame it draws
+  }
+  player.wait(0.2);
+  touch.release(0, (from + by).toPoint()).commit();
+  player.wait(2 * kFrame);
+}
+
+// A press where taps are held back, as a panel has just closed, opened or replaced the screen, goes on as a drag once
+// it moves that far, and scrolls the list or moves the slider beneath; one that hardly moves acts on nothing.
+TEST(HeldPresses, GoOnAsDrags) {
+  struct Case {
+    const char* script;   // ends with the tap that closes, opens or replaces a panel
+    const char* control;  // pressed five frames later
+    double right = 0;
+    double down = 0;
+    bool moves = true;
+    bool touch = false;  // or the mouse
+  };
+  const char* const album_closes = R"(stage hit-label
+                                      tap "SALES"
+                                      tap "ALBUMS"
+                                      wait 1
+                                      tap list[0]
+                                      wait 1
+                                      tap InfoPlytaOFF)";
+  const char* const candidate_closes = R"(stage grown-company
+                                          tap "PRACOWNICY"
+                                          tap list[2]
+                                          tap Hiring.exit)";
+  const char* const offer_opens = R"(stage rich-beginner
+                                     tap "ARTISTS"
+                                     tap "RAP"
+                                     tap instiateA[0]
+                                     tap "NEGOTIATE")";
+  const Case cases[] = {
+      {album_closes, "list[2]", 0, -150},
+      {album_closes, "list[2]", 0, 150, false},  // the list stands at its top
+      {album_closes, "list[2]", 0, -6, false},
+      {candidate_closes, "list[3]", 0, -200},
+      {candidate_closes, "list[3]", 0, -200, true, true},
+      {candidate_closes, "list[3]", 3, 3, false, true},
+      {candidate_closes, "list[3]", 3, 3, false},
+      {"stage grown-company\ntap \"PRACOWNICY\"", "list[1]", 0, -200},
+      {offer_opens, "procent_slider", 120},
+      {offer_opens, "procent_slider", 120, 0, true, true},
+      {offer_opens, "procent_slider", -4, 0, false},
+      {offer_opens, "procent_slider", 3, 3, false, true},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(fmt::format("{}, {} by {} {}{}", engine::split(each.script, '\n').back(), each.control, each.right,
+                             each.down, each.touch ? " with a finger" : ""));
+    Player player;
+    player.play(each.script);
+    player.wait(3 * kFrame);
+    const Target target = find_control(*player.window().contentItem(), each.control);
+    ASSERT_TRUE(player.window().holds_press_at(target.point));
+    const QPointer<QQuickItem> control = target.item;
+    const double before = place_of(*control);
+    const bool slider = control->property("controlKind").toString() == "slider";
+
+    std::vector<std::string> acted;
+    player.window().bridge().on_input = [&](const engine::Widget& widget) { acted.push_back(widget.widget_path()); };
+    if (each.touch) {
+      drag_by_touch(player, each.control, {each.right, each.down});
+    } else {
+      player.drag(each.control, each.right, each.down);
+    }
+    player.window().bridge().on_input = {};
+    ASSERT_FALSE(control.isNull());
+    EXPECT_EQ(place_of(*control) != before, each.moves);
+    EXPECT_EQ(acted.empty(), !(slider && each.moves)) << (acted.empty() ? "" : acted.front());
+  }
+}
+
 // A place where nothing takes a press: a finger that rested on a control would have the window make its mouse's
 // press, and the other finger's presses would make none.
 QPoint bare_point(QQuickItem& root) {
@@ -261,7 +360,7 @@ TEST(SecondFinger, IsHeldBackLikeTheFirst) {
     double later;  // seconds between the thumb's taps
     bool acts;
   };
-  static QPointingDevice* const screen = QTest::createTouchDevice();
+  QPointingDevice* const screen = touch_screen();
   for (const Case each : {Case{0.05, false}, Case{0.15, false}, Case{0.4, true}}) {
     SCOPED_TRACE(each.later);
     Player player;

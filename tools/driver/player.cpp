@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <iostream>
 #include <map>
 
@@ -26,9 +27,12 @@ namespace {
 constexpr double kFrame = 1.0 / 60;
 constexpr double kLongestWait = 180;
 
-void send_mouse(QWindow& window, QEvent::Type type, QPointF point) {
-  const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-  QMouseEvent event(type, point, point, point, Qt::LeftButton, held, Qt::NoModifier);
+// A timestamp of 0 leaves a flickable to time the gesture on the wall clock.
+void send_mouse(QWindow& window, QEvent::Type type, QPointF point, std::uint64_t timestamp = 0) {
+  const Qt::MouseButtons held = type != QEvent::MouseButtonRelease ? Qt::LeftButton : Qt::NoButton;
+  const Qt::MouseButton button = type != QEvent::MouseMove ? Qt::LeftButton : Qt::NoButton;
+  QMouseEvent event(type, point, point, point, button, held, Qt::NoModifier);
+  event.setTimestamp(timestamp);
   QCoreApplication::sendEvent(&window, &event);
 }
 
@@ -140,6 +144,21 @@ void Player::double_tap(const std::string& control, double seconds) {
 
 void Player::tap_at(std::pair<int, int> pixel) {
   click(window(), QPointF(pixel.first, pixel.second));
+  settle();
+}
+
+void Player::drag(const std::string& control, double right, double down) {
+  const QPointF by(right, down);
+  constexpr int kMoves = 8;
+  const QPointF from = find_control(laid_out_root(), control).point;
+  const auto now = [this] { return static_cast<std::uint64_t>(std::lround(clock_ * 1000)); };
+  send_mouse(window(), QEvent::MouseButtonPress, from, now());
+  for (int move = 1; move <= kMoves; ++move) {
+    frame();
+    send_mouse(window(), QEvent::MouseMove, from + by * move / kMoves, now());
+  }
+  wait(0.2);  // a finger that rests before it lifts sends nothing flying
+  send_mouse(window(), QEvent::MouseButtonRelease, from + by, now());
   settle();
 }
 
@@ -315,6 +334,7 @@ void Player::launch(app::GameKind game, const std::function<void(app::Program&)>
 
 void Player::frame() {
   process_->http.await_replies();
+  clock_ += kFrame;
   window().frame(kFrame);
   QCoreApplication::processEvents();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

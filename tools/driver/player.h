@@ -57,6 +57,8 @@ class Player {
   void paste(const std::string& control);
   void paste(const std::string& control, const std::string& text);
   void slide(const std::string& control, double value);
+  // Presses on the control without waiting for it, moves by so many pixels over a few frames, rests and lifts.
+  void drag(const std::string& control, double right, double down);
   // Escape, Back, Return, Enter or Space, at once.
   void key(const std::string& name);
   // Escape once it would not be ignored: as a tap, a moment after it has acted or a panel has opened or closed.
@@ -122,6 +124,7 @@ class Player {
   QQuickItem& laid_out_root();
 
   app::Options options_;
+  double clock_ = 1;  // seconds of frames played, for the timestamps of a drag
   fakes::TemporaryFolder temporary_folder_;
   std::unique_ptr<Warnings> warnings_;
   std::unique_ptr<Process> process_;

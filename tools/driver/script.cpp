@@ -90,6 +90,8 @@ const std::map<std::pair<std::string, std::size_t>, void (*)(const Call&)> kComm
     {{"elides", 1}, [](const Call& call) { call.player.let_elide(text(call.words[1])); }},
     {{"paste", 2}, [](const Call& call) { call.player.paste(call.words[1], text(call.words[2])); }},
     {{"slide", 2}, [](const Call& call) { call.player.slide(call.words[1], number(call.words[2])); }},
+    {{"drag", 3},
+     [](const Call& call) { call.player.drag(call.words[1], number(call.words[2]), number(call.words[3])); }},
     {{"escape", 0}, [](const Call& call) { call.player.escape(); }},
     {{"key", 1}, [](const Call& call) { call.player.key(call.words[1]); }},
     {{"reach", 1}, [](const Call& call) { call.player.reach(call.words[1]); }},
@@ -119,6 +121,7 @@ const std::string_view kScriptHelp =
     "  paste NAME \"text\"   replace it through the clipboard, which a quoted \\n or \\t can reach\n"
     "  elides \"text\"      from now on a text that holds it may be cut off, as a long typed name is\n"
     "  slide NAME VALUE\n"
+    "  drag NAME DX DY     press on a control, even one that ignores taps now, move DX DY pixels and lift\n"
     "  escape              press Escape, once it would not be ignored as a quick second press\n"
     "  key NAME            press Escape, Back, Return, Enter or Space at once\n"
     "  reach NAME          scroll to a control; `cannot NAME` fails if it could be tapped\n"
