@@ -56,6 +56,7 @@ TEST_F(StaffScreens, AProgrammerIsHiredSeatedTrainedAndFired) {
     tap "ZWOLNIJ"
     expect "Ada Bajt został zwolniony."
     escape
+    cannot "ZWOLNIJ"
     escape
   )play");
   EXPECT_EQ(caption_of("list[0]"), "NAZWA | N/A | UMIEJĘTNOŚCI | SZYBKOŚĆ | 2,000 $");

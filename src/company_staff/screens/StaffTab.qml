@@ -26,7 +26,10 @@ Stack {
             Line {
                 spacing: Theme.tight
 
-                ActionButton { text: "ZWOLNIJ"; icon: "person_remove"; handler: ui.employer_zwolnij; Layout.fillWidth: true }
+                ActionButton {
+                    widget: ui.fire_button; text: "ZWOLNIJ"; icon: "person_remove"; handler: ui.employer_zwolnij
+                    Layout.fillWidth: true
+                }
                 ActionButton { text: "SZKOLENIE"; icon: "school"; primary: true; handler: ui.employer_szkolenie; Layout.fillWidth: true }
             }
         }

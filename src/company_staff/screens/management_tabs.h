@@ -64,7 +64,12 @@ class StaffTab final : public engine::Controller {
   void employer_zwolnij();    // fire
 
  private:
-  void update() override { details.set(desk_.game, staff_.chosen().get()); }
+  // With nobody chosen there is no one to fire, so the button says so by being off.
+  void update() override {
+    const auto person = staff_.chosen();
+    details.set(desk_.game, person.get());
+    fire_button.set_interactable(person != nullptr);
+  }
   void show_job();
   void pokaz_pracownicy();
 
@@ -74,6 +79,7 @@ class StaffTab final : public engine::Controller {
   JobTabs jobs{this, "jobs", [this] { show_job(); }};
   engine::ListView list{this, "list"};
   Employer_info details{this, "details"};
+  engine::Button fire_button{this, "fire_button"};
 };
 
 // The offers, or the player's own loans.
