@@ -119,6 +119,22 @@ QImage cached_sprite(const QString& path, QSize size) {
   return image;
 }
 
+// The picture of the item whose lettering was chosen last, for the next words over it: the words on one cover ask one
+// after another. Only one is kept, since each is as large as its item is shown. Items live on the GUI thread.
+struct LastDrawn {
+  const SpriteItem* item = nullptr;
+  QImage image;
+};
+
+LastDrawn& last_drawn() {
+  static LastDrawn last;
+  return last;
+}
+
+void forget_drawn(const SpriteItem* item) {
+  if (last_drawn().item == item) last_drawn() = {};
+}
+
 }  // namespace
 
 SharpItem::SharpItem(QQuickItem* parent) : QQuickPaintedItem(parent) {
@@ -148,8 +164,10 @@ void SpriteItem::geometryChange(const QRectF& now, const QRectF& before) {
   changed_look();
 }
 
+SpriteItem::~SpriteItem() { forget_drawn(this); }
+
 void SpriteItem::changed_look() {
-  drawn_ = {};
+  forget_drawn(this);
   ++revision_;
   emit revisionChanged();
 }
@@ -223,6 +241,19 @@ void SpriteItem::draw(QPainter& painter) {
   }
 }
 
+const QImage& SpriteItem::drawn() {
+  LastDrawn& last = last_drawn();
+  if (last.item == this) return last.image;
+  last = {this, {}};
+  if (width() <= 0 || height() <= 0) return last.image;
+  last.image = QImage(pixels(size()), QImage::Format_ARGB32_Premultiplied);
+  last.image.fill(Qt::transparent);
+  QPainter painter(&last.image);
+  painter.scale(pixel_ratio(), pixel_ratio());
+  draw(painter);
+  return last.image;
+}
+
 QVariantMap SpriteItem::legible(const QColor& ink, const QRectF& box, int pixelSize) {
   // Lists that scroll and covers that reappear ask again for the same lettering on the same pictures.
   thread_local QCache<QString, art::Lettering> known(4096);
@@ -244,18 +275,12 @@ QVariantMap SpriteItem::legible(const QColor& ink, const QRectF& box, int pixelS
   for (const art::ScrimStop& stop : scrim_) key += QString(" %1:%2").arg(stop.at).arg(stop.opacity);
   const art::Lettering* lettering = known.object(key);
   if (lettering == nullptr) {
-    if (drawn_.isNull() && width() > 0 && height() > 0) {
-      drawn_ = QImage(pixels(size()), QImage::Format_ARGB32_Premultiplied);
-      drawn_.fill(Qt::transparent);
-      QPainter painter(&drawn_);
-      painter.scale(pixel_ratio(), pixel_ratio());
-      draw(painter);
-    }
+    const QImage& drawn = this->drawn();
     const QRect inside =
-        QRectF(box.topLeft() * pixel_ratio(), box.size() * pixel_ratio()).toAlignedRect() & drawn_.rect();
+        QRectF(box.topLeft() * pixel_ratio(), box.size() * pixel_ratio()).toAlignedRect() & drawn.rect();
     auto* found = new art::Lettering(
         inside.isEmpty() ? art::Lettering{ink}
-                         : art::legible_lettering(drawn_.copy(inside), ink, art::wanted_contrast(pixelSize)));
+                         : art::legible_lettering(drawn.copy(inside), ink, art::wanted_contrast(pixelSize)));
     lettering = found;
     known.insert(key, found);
   }

@@ -58,6 +58,9 @@ class SpriteItem : public frontend::SharpItem {
 
  public:
   explicit SpriteItem(QQuickItem* parent = nullptr);
+  ~SpriteItem() override;
+  SpriteItem(const SpriteItem&) = delete;
+  SpriteItem& operator=(const SpriteItem&) = delete;
 
   QString source() const { return source_; }
   void set_source(const QString& source);
@@ -84,8 +87,7 @@ class SpriteItem : public frontend::SharpItem {
   void paint_ahead() const;
   void draw(QPainter& painter);
   void changed_look();
-
-  QImage drawn_;  // what draw() gave, kept for legible() until the look changes
+  const QImage& drawn();
 
   QString source_;
   double aspect_ = 1;
