@@ -5,6 +5,7 @@
 #include <array>
 #include <map>
 #include <random>
+#include <string>
 
 #include "engine/color.h"
 #include "frontend/art/fonts.h"
@@ -176,6 +177,30 @@ TEST(CoverLettering, AColourThatDoesNotReadTurnsToAShadeOfItsHue) {
     EXPECT_EQ(lettering.backing.alpha(), 0);
     EXPECT_NEAR(lettering.ink.hslHueF(), each.ink.hslHueF(), 0.02);
     EXPECT_EQ(lettering.ink.lightnessF() > each.ink.lightnessF(), each.lighter);
+  }
+}
+
+// Each pixel counts, however many share its colour: a few stray ones that the lettering cannot read on are borne, and
+// more of them are not.
+TEST(CoverLettering, StrayPixelsCountByTheirNumber) {
+  const struct {
+    QColor under, stray, ink;
+    int strays;  // of 2,000 pixels
+    bool kept, backed;
+  } cases[] = {
+      {Qt::black, Qt::white, Qt::white, 15, true, false},
+      {Qt::black, Qt::white, Qt::white, 30, false, true},
+      {QColor(0x202020), Qt::white, QColor(0x303030), 15, false, false},
+      {QColor(0x202020), Qt::white, QColor(0x303030), 100, false, true},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.ink.name().toStdString() + " with " + std::to_string(each.strays) + " strays");
+    QImage under(100, 20, QImage::Format_ARGB32_Premultiplied);
+    under.fill(each.under);
+    for (int stray = 0; stray < each.strays; ++stray) under.setPixelColor(stray * 7 % 100, stray * 7 / 100, each.stray);
+    const Lettering lettering = legible_lettering(under, each.ink, 4.5);
+    EXPECT_EQ(lettering.ink == each.ink, each.kept) << lettering.ink.name().toStdString();
+    EXPECT_EQ(lettering.backing.alpha() > 0, each.backed);
   }
 }
 

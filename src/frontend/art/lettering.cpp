@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace frontend::art {
@@ -184,13 +185,32 @@ Rgb3 over(const Rgb3& top, double opacity, const Rgb3& below) {
           top.blue * opacity + below.blue * (1 - opacity)};
 }
 
+// The colours under the lettering, each once, with the number of pixels that have it.
+struct Samples {
+  struct Colour {
+    Rgb3 channels;
+    std::size_t pixels;
+  };
+  std::vector<Colour> colours;
+  std::size_t pixels = 0;
+};
+
 // Every pixel: a picture's finest stripes and dots are a pixel or two wide, and a grid of samples could miss them.
-std::vector<Rgb3> samples_of(const QImage& under) {
+// A cover has far fewer colours than pixels, so each colour is weighed once.
+Samples samples_of(const QImage& under) {
   const QImage image = under.convertToFormat(QImage::Format_ARGB32);
-  std::vector<Rgb3> samples;
-  samples.reserve(static_cast<std::size_t>(image.width()) * image.height());
+  std::vector<QRgb> pixels;
+  pixels.reserve(static_cast<std::size_t>(image.width()) * image.height());
   for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) samples.push_back(channels(QColor(image.pixel(x, y))));
+    // Alpha aside, as a colour read from a pixel has it.
+    for (int x = 0; x < image.width(); ++x) pixels.push_back(image.pixel(x, y) | 0xFF000000U);
+  }
+  std::ranges::sort(pixels);
+  Samples samples{.pixels = pixels.size()};
+  for (auto same = pixels.begin(); same != pixels.end();) {
+    const auto next = std::find_if(same, pixels.end(), [&](QRgb pixel) { return pixel != *same; });
+    samples.colours.push_back({channels(QColor(*same)), static_cast<std::size_t>(next - same)});
+    same = next;
   }
   return samples;
 }
@@ -201,28 +221,50 @@ constexpr double kReadingShare = 0.99;
 bool enough(std::size_t reading, std::size_t of) { return static_cast<double>(reading) >= kReadingShare * of; }
 
 // Whether `ink`, laid over each sample as it is drawn, reads on it.
-bool reads(QColor ink, const std::vector<Rgb3>& samples, double ratio) {
+bool reads(QColor ink, const Samples& samples, double ratio) {
   const Rgb3 lettering = channels(ink);
   std::size_t reading = 0;
-  for (const Rgb3& sample : samples) {
-    if (ratio_of(luminance_of(over(lettering, ink.alphaF(), sample)), luminance_of(sample)) >= ratio) ++reading;
+  for (const auto& [sample, pixels] : samples.colours) {
+    if (ratio_of(luminance_of(over(lettering, ink.alphaF(), sample)), luminance_of(sample)) >= ratio) reading += pixels;
   }
-  return enough(reading, samples.size());
+  return enough(reading, samples.pixels);
 }
 
-// Whether an opaque colour of that luminance reads on these luminances, which are sorted.
-bool reads(double luminance, const std::vector<double>& sorted, double ratio) {
+// The luminances of the samples in increasing order, each with the number of pixels at it or darker.
+struct Luminances {
+  std::vector<double> sorted;
+  std::vector<std::size_t> up_to;
+  std::size_t pixels = 0;
+
+  // The pixels darker than the luminance at `index`.
+  std::size_t below(std::ptrdiff_t index) const {
+    return index == 0 ? 0 : up_to.at(static_cast<std::size_t>(index - 1));
+  }
+};
+
+// Whether an opaque colour of that luminance reads on these.
+bool reads(double luminance, const Luminances& under, double ratio) {
+  const auto& sorted = under.sorted;
   const auto darker = std::upper_bound(sorted.begin(), sorted.end(), (luminance + 0.05) / ratio - 0.05);
   const auto lighter = std::lower_bound(sorted.begin(), sorted.end(), ratio * (luminance + 0.05) - 0.05);
-  return enough(static_cast<std::size_t>((darker - sorted.begin()) + (sorted.end() - lighter)), sorted.size());
+  return enough(under.below(darker - sorted.begin()) + under.pixels - under.below(lighter - sorted.begin()),
+                under.pixels);
 }
 
-std::vector<double> sorted_luminances(const std::vector<Rgb3>& samples, QColor backing) {
-  std::vector<double> luminances;
-  luminances.reserve(samples.size());
-  for (const Rgb3& sample : samples)
-    luminances.push_back(luminance_of(over(channels(backing), backing.alphaF(), sample)));
-  std::ranges::sort(luminances);
+Luminances sorted_luminances(const Samples& samples, QColor backing) {
+  std::vector<std::pair<double, std::size_t>> each;
+  each.reserve(samples.colours.size());
+  for (const auto& [sample, pixels] : samples.colours)
+    each.emplace_back(luminance_of(over(channels(backing), backing.alphaF(), sample)), pixels);
+  std::ranges::sort(each);
+  Luminances luminances{.pixels = samples.pixels};
+  luminances.sorted.reserve(each.size());
+  luminances.up_to.reserve(each.size());
+  std::size_t so_far = 0;
+  for (const auto& [luminance, pixels] : each) {
+    luminances.sorted.push_back(luminance);
+    luminances.up_to.push_back(so_far += pixels);
+  }
   return luminances;
 }
 
@@ -256,11 +298,11 @@ Lettering legible_lettering(const QImage& under, QColor ink, double wanted) {
   // The edges of a glyph blend with what lies under it, and should read too.
   constexpr double kEdges = 1.1;
   const double ratio = wanted * kEdges;
-  const std::vector<Rgb3> samples = samples_of(under);
-  if (samples.empty() || reads(ink, samples, ratio)) return {ink};
+  const Samples samples = samples_of(under);
+  if (samples.pixels == 0 || reads(ink, samples, ratio)) return {ink};
 
   // The nearest shade, lighter or darker, that reads.
-  const std::vector<double> bare = sorted_luminances(samples, Qt::transparent);
+  const Luminances bare = sorted_luminances(samples, Qt::transparent);
   const double lightness = ink.toHsl().lightnessF();
   constexpr double kStep = 0.02;
   for (double change = kStep; change <= 1 + kStep; change += kStep) {
