@@ -90,10 +90,10 @@ bool is_printable(std::string_view text) {
   return printable;
 }
 
-std::string printable(std::string_view text) {
+std::string printable(std::string_view text, std::string_view instead) {
   std::string kept;
   engine::for_each_character(text, [&](std::string_view character, std::optional<char32_t> code) {
-    if (code && !is_refused(*code)) kept += character;
+    kept += code && !is_refused(*code) ? character : instead;
   });
   return kept;
 }

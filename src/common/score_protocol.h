@@ -48,8 +48,8 @@ inline constexpr int kLongestName = 30;
 // Whether a text can stand on a page as it is: valid UTF-8 without control characters, line or paragraph breaks,
 // or the marks that change the direction of the text around them.
 bool is_printable(std::string_view text);
-// The text without what is_printable() refuses; a byte that is not UTF-8 goes too.
-std::string printable(std::string_view text);
+// The text with `instead` in place of what is_printable() refuses; a byte that is not UTF-8 goes too.
+std::string printable(std::string_view text, std::string_view instead = {});
 // Whether a text shows anything: at least one character that is neither a blank of any width nor one that is drawn
 // as nothing (joiners, fillers, soft hyphens, variation selectors and the like).
 bool has_visible(std::string_view text);

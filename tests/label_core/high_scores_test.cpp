@@ -65,14 +65,17 @@ TEST_F(ScoreRequests, AGameSendsItsOwnSecretAndNamesThatAPageCanShow) {
 }
 
 TEST(RankingPages, KeepEveryEntryInItsPlace) {
-  const std::tuple<std::string_view, int, std::string_view> cases[] = {
-      {"11.  A\nALB: 1\n\n12.  B\nALB: 2", 11, "11.  A\nALB: 1\n\n12.  B\nALB: 2"},
+  // Each line of an entry reads left to right, whatever letters its name begins with.
+  const std::string l = "\u200E";
+  const std::tuple<std::string_view, int, std::string> cases[] = {
+      {"11.  A\nALB: 1\n\n12.  B\nALB: 2", 11, l + "11.  A\n" + l + "ALB: 1\n\n" + l + "12.  B\n" + l + "ALB: 2"},
       // An empty detail line leaves the next entry's rank and name where they belong.
-      {"1.  A\n\n\n2.  B\nALB: 2", 1, "1.  A\n\n\n2.  B\nALB: 2"},
-      {"1.  A\nx\ny\n\nz\n2.  B\n", 1, "1.  A\nx   ·   y   ·   z\n\n2.  B\n"},
-      {"1.  A\n5.  B\n", 1, "1.  A\n5.  B"},
-      {"junk\n1.  A\nd", 1, "1.  A\nd"},
-      {"1.  Evil\u202E 432\r\n\u2066d\u0000"sv, 1, "1.  Evil 432\nd"},
+      {"1.  A\n\n\n2.  B\nALB: 2", 1, l + "1.  A\n\n\n" + l + "2.  B\n" + l + "ALB: 2"},
+      {"1.  A\nx\ny\n\nz\n2.  B\n", 1, l + "1.  A\n" + l + "x   ·   y   ·   z\n\n" + l + "2.  B\n"},
+      {"1.  A\n5.  B\n", 1, l + "1.  A\n" + l + "5.  B"},
+      {"junk\n1.  A\nd", 1, l + "1.  A\n" + l + "d"},
+      {"1.  Evil\u202E 432\r\n\u2066d\u0000"sv, 1, l + "1.  Evil 432\n" + l + "d"},
+      {"1.  \u05E9\u05DC\u05D5\u05DD   ·   SCORE: 5", 1, l + "1.  \u05E9\u05DC\u05D5\u05DD   ·   SCORE: 5\n"},
       {"Server busy\nretry", 1, "Server busy"},
       {"\n\n\n\n\n\n", 1, "No data"},
   };
@@ -96,6 +99,17 @@ TEST_F(ScoreRequests, OnlyANumberBecomesTheRank) {
   }
   take_rank(game, "12");
   EXPECT_EQ(rank_line(game), "RANK: 12");
+
+  // What the upload's message shows of a reply: nothing that reads as a rank the game did not take.
+  const std::pair<std::string, std::string> shown[] = {
+      {" 12\r\n", "12"},
+      {"1\u202E2\n3", "1 2 3"},
+      {"1\0\xFF"s
+       "2",
+       "1  2"},
+      {std::string(100, '7'), std::string(40, '7')},
+  };
+  for (const auto& [reply, text] : shown) EXPECT_EQ(shown_rank(reply), text) << reply;
 }
 
 TEST_F(ScoreRequests, ThePagesShowOnlyTheNewestReply) {

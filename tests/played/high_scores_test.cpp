@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QProcess>
 
+#include <atomic>
 #include <fstream>
 #include <thread>
 
@@ -16,6 +17,8 @@
 #include "engine/strings.h"
 
 namespace {
+
+using namespace std::literals;
 
 constexpr const char* kUpload = R"(
   stage new-label
@@ -174,6 +177,147 @@ TEST(HighScores, ReadNoMoreOfAReplyThanAPageCanHold) {
     player.absent("Flood");
     EXPECT_LT(resident_mb() - before, 100) << head;
   }
+}
+
+// A server on loopback that reads each request and answers it with `reply`, a byte every half second if it drips,
+// then closes the connection, with a reset if it resets. It counts the requests it read.
+class HostileServer {
+ public:
+  enum class Ending { kClose, kDrip, kReset };
+
+  explicit HostileServer(std::string reply, Ending ending = Ending::kClose)
+      : listening_(::socket(AF_INET, SOCK_STREAM, 0)), reply_(std::move(reply)), ending_(ending) {
+    sockaddr_in address{.sin_family = AF_INET};
+    ::inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    socklen_t size = sizeof address;
+    EXPECT_EQ(::bind(listening_, reinterpret_cast<sockaddr*>(&address), size), 0);
+    EXPECT_EQ(::listen(listening_, 8), 0);
+    ::getsockname(listening_, reinterpret_cast<sockaddr*>(&address), &size);
+    port = ntohs(address.sin_port);
+    thread_ = std::jthread([this](const std::stop_token& stop) { serve(stop); });
+  }
+  ~HostileServer() {
+    thread_.request_stop();
+    ::shutdown(listening_, SHUT_RDWR);
+    thread_.join();
+    ::close(listening_);
+  }
+  HostileServer(const HostileServer&) = delete;
+  HostileServer& operator=(const HostileServer&) = delete;
+
+  std::string address() const { return fmt::format("127.0.0.1:{}", port); }
+  int requests() const { return requests_; }
+
+  int port = 0;
+
+ private:
+  void serve(const std::stop_token& stop) {
+    while (!stop.stop_requested()) {
+      const int client = ::accept(listening_, nullptr, nullptr);
+      if (client < 0) return;
+      const timeval patience{.tv_sec = 2, .tv_usec = 0};
+      ::setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+      ::setsockopt(client, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+      if (read_request(client)) {
+        ++requests_;
+        answer(client, stop);
+      }
+      if (ending_ == Ending::kReset) {
+        const linger now{.l_onoff = 1, .l_linger = 0};
+        ::setsockopt(client, SOL_SOCKET, SO_LINGER, &now, sizeof now);
+      }
+      ::close(client);
+    }
+  }
+
+  // The head and as much of the body as it gives the length of, 64 KB at most.
+  static bool read_request(int client) {
+    std::string request;
+    char buffer[4096];
+    for (std::size_t head = std::string::npos; request.size() < 64 * 1024;) {
+      if (head == std::string::npos && (head = request.find("\r\n\r\n")) != std::string::npos) {
+        const std::size_t length_at = engine::to_lower(request.substr(0, head)).find("content-length:");
+        const std::size_t length =
+            length_at == std::string::npos ? 0 : std::stoul(request.substr(length_at + 15, head - length_at - 15));
+        if (request.size() >= head + 4 + length) return true;
+        head = std::string::npos;
+      }
+      const ssize_t got = ::recv(client, buffer, sizeof buffer, 0);
+      if (got <= 0) return false;
+      request.append(buffer, static_cast<std::size_t>(got));
+    }
+    return false;
+  }
+
+  void answer(int client, const std::stop_token& stop) const {
+    if (ending_ != Ending::kDrip) {
+      ::send(client, reply_.data(), reply_.size(), MSG_NOSIGNAL);
+      return;
+    }
+    for (const char byte : reply_) {
+      if (stop.stop_requested() || ::send(client, &byte, 1, MSG_NOSIGNAL) != 1) return;
+      std::this_thread::sleep_for(500ms);
+    }
+  }
+
+  int listening_;
+  std::string reply_;
+  Ending ending_;
+  std::atomic<int> requests_ = 0;
+  std::jthread thread_;
+};
+
+std::string reply_of(std::string_view status, std::string_view body, std::string_view more = "") {
+  return fmt::format("HTTP/1.1 {}\r\nContent-Length: {}\r\n{}\r\n{}", status, body.size(), more, body);
+}
+
+// Whatever a hostile or broken server answers, an upload's message shows either the rank that the game took, on one
+// line that reads left to right, or "Connection error", and a page shows what its reader lets through.
+TEST(HighScores, ShowNoMoreOfAHostileReplyThanTheGameTakes) {
+  const HostileServer elsewhere(reply_of("200 OK", "1"));
+  const struct {
+    const char* what;
+    std::string reply;
+    HostileServer::Ending ending = HostileServer::Ending::kClose;
+    std::string scheme = "http";
+    std::string shown = "SCORE: 0\n\nRANK: 1 2 3\n";  // a line break would come before the message's button
+  } cases[] = {
+      {"direction marks and line breaks", reply_of("200 OK", "1\u202E2\n3")},
+      {"NULs and bytes that are no UTF-8", reply_of("200 OK", "1\0"s + "2\xFF" + "3")},
+      {"a megabyte of text",
+       reply_of("200 OK", "1 2 3" + std::string(1'000'000, 'x')),
+       {},
+       "http",
+       "SCORE: 0\n\nRANK: 1 2 3" + std::string(35, 'x') + '\n'},
+      {"a redirect to another port, which would take the form",
+       reply_of("307 Temporary Redirect", "", "Location: http://" + elsewhere.address() + "/x.php\r\n"),
+       {},
+       "http",
+       "Connection error"},
+      {"a status the game does not expect", reply_of("500 Internal Server Error", "1"), {}, "http", "Connection error"},
+      {"a reply that ends early", "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\n1", {}, "http", "Connection error"},
+      {"the head of a reply to HEAD", "HTTP/1.1 200 OK\r\nContent-Length: 1\r\n\r\n", {}, "http", "Connection error"},
+      {"a reset in the middle", "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\n1", HostileServer::Ending::kReset, "http",
+       "Connection error"},
+      {"plain text where TLS was asked for", reply_of("200 OK", "1"), {}, "https", "Connection error"},
+      {"TLS where plain text was asked for", "\x16\x03\x03\x00\x02\x02\x28"s, {}, "http", "Connection error"},
+      {"a byte every half second", reply_of("200 OK", "1"), HostileServer::Ending::kDrip, "http", "Connection error"},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.what);
+    const HostileServer server(each.reply, each.ending);
+    const fakes::TemporaryFolder folder;
+    EXPECT_FALSE(engine::replace_file(folder.path() / "settings.txt",
+                                      fmt::format("score_server = {}://{}", each.scheme, server.address())));
+    driver::Player player({.data_folder = folder.path()});
+    player.play("stage new-label \n tap ExitPanelOn \n tap \"SEND SCORE\"");
+    const std::vector<std::string> texts = player.texts();
+    EXPECT_TRUE(std::ranges::any_of(texts, [&](const std::string& text) {
+      return (text + '\n').starts_with(each.shown);
+    })) << testing::PrintToString(texts);
+    player.play("tap \"OK\" \n expect \"RANK: -1\"");
+  }
+  EXPECT_EQ(elsewhere.requests(), 0);
 }
 
 TEST(HighScores, TheServerAnswersCurl) {

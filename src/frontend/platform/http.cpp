@@ -42,6 +42,8 @@ class NetworkHttp final : public engine::Http {
     QNetworkRequest outgoing(QUrl(QString::fromStdString(server_ + request.path)));
     for (const auto& [name, value] : request.headers) outgoing.setRawHeader(name.c_str(), value.c_str());
     if (request.form) outgoing.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+    // A redirect to another host, port or scheme would hand it the game's form, its secret too, or show its text.
+    outgoing.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
 
     QNetworkReply* reply = request.form ? network_.post(outgoing, url_encoded(*request.form)) : network_.get(outgoing);
     QTimer::singleShot(kPatience, reply, &QNetworkReply::abort);

@@ -15,7 +15,9 @@ using common::Ranking;
 
 constexpr Count kFollowersToBeRanked = 100;
 constexpr int kLongestShownLine = 400;  // longer than any line the server makes of what the game sends
+constexpr int kLongestShownRank = 40;   // a rank has at most ten digits
 constexpr std::string_view kDetailSeparator = "   ·   ";
+constexpr std::string_view kLeftToRight = "\u200E";
 static_assert(engine::InputField::kMaxCharacters == common::kLongestName, "the server takes names as long as these");
 
 struct BestEntry {
@@ -124,6 +126,11 @@ void take_rank(LabelGame& game, std::string_view reply) {
   if (rank && std::in_range<int>(*rank)) game.state.RankPlace = static_cast<int>(*rank);
 }
 
+std::string shown_rank(std::string_view reply) {
+  // What is dropped parts the words around it, so that "1\n2" does not read as a rank that was not taken.
+  return engine::first_characters(engine::trimmed(common::printable(reply, " ")), kLongestShownRank);
+}
+
 std::string placed_entries(std::string_view reply, int first_rank) {
   struct Shown {
     std::string headline;
@@ -146,7 +153,13 @@ std::string placed_entries(std::string_view reply, int first_rank) {
   }
   if (entries.empty()) return notice.empty() ? "No data" : notice;
   std::string page;
-  for (const Shown& entry : entries) page += (page.empty() ? "" : "\n\n") + entry.headline + "\n" + entry.detail;
+  // Each line is laid out by itself and would read from the right if its first letters did, its rank last.
+  const auto left_to_right = [](const std::string& line) {
+    return line.empty() ? line : std::string(kLeftToRight) + line;
+  };
+  for (const Shown& entry : entries) {
+    page += (page.empty() ? "" : "\n\n") + left_to_right(entry.headline) + "\n" + left_to_right(entry.detail);
+  }
   return page;
 }
 

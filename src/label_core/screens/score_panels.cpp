@@ -38,7 +38,7 @@ void ScoreUpload::show_reply(const engine::HttpReply& reply) {
     return;
   }
   const std::string score = game_.numbers.money_conversion(game_.total_score(), common::kShortAAbove1M);
-  ScoreText.set("SCORE: " + score + "\n\nRANK: " + reply.text);
+  ScoreText.set("SCORE: " + score + "\n\nRANK: " + shown_rank(reply.text));
   take_rank(game_, reply.text);
 }
 
