@@ -212,7 +212,8 @@ bool is_named(const Header& header, std::string_view name) {
 }
 
 // Refuses what the library reads one way and another program before it, such as a cache, might read another: a line
-// break in a header, a blank before a header's colon, a second length, or a body in a coding other than chunks. (The
+// break in a header, a blank before a header's colon, a second length, a length beside chunks, or a body in a coding
+// other than chunks. (The
 // library ends a header at a NUL before the server sees it.)
 std::optional<scores::Answer> malformed(const std::vector<Header>& headers) {
   const auto is_broken = [](std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; };
@@ -235,6 +236,12 @@ std::optional<scores::Answer> malformed(const std::vector<Header>& headers) {
     }
   }
   if (!codings.empty() && codings.back() != "chunked") return scores::Answer{400, "The request's body has no length."};
+  // The library reads such a body by its chunks, a program before it might by its length, and the rest of the
+  // connection would then be two different requests to the two.
+  if (!codings.empty() &&
+      std::ranges::any_of(headers, [](const Header& each) { return is_named(each, MHD_HTTP_HEADER_CONTENT_LENGTH); })) {
+    return scores::Answer{400, "The request gives both a length and chunks."};
+  }
   if (codings.size() > 1) return scores::Answer{501, "The request's transfer coding is not understood."};
   return std::nullopt;
 }

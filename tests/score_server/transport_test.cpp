@@ -64,10 +64,12 @@ TEST_F(ScoreTransport, StoresNoFormThatDoesNotGiveItsLength) {
       fmt::format("{}Transfer-Encoding: chunked\r\n\r\n{:x}\r\n{}\r\n0\r\n\r\n", head, body.size(), body);
   const std::string chunked_with_length =
       fmt::format("{}Content-Length: {}\r\n{}", head, body.size(), chunked.substr(head.size()));
-  for (const std::string& request : {head + "\r\n" + body, chunked, chunked_with_length}) {
+  // A length beside the chunks could be read two ways, and is refused as other such requests are.
+  const std::pair<std::string, int> cases[] = {{head + "\r\n" + body, 411}, {chunked, 411}, {chunked_with_length, 400}};
+  for (const auto& [request, status] : cases) {
     Connection connection(server.port());
     connection.send(request);
-    EXPECT_EQ(connection.answer().status, 411) << request;
+    EXPECT_EQ(connection.answer().status, status) << request;
   }
   EXPECT_EQ(read_page().status, 200);
   EXPECT_EQ(read_page().text, "");
@@ -125,6 +127,12 @@ TEST_F(ScoreTransport, ReadsEachRequestOneWayOnly) {
       {"EscapedNulInPath", fakes::post_request(kUploadPath + "%00.txt", upload_body("Path")), 404},
       {"EscapedNulInPage", "GET " + kPage + "%00.txt HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", 404},
       {"UnknownCoding", "GET " + kPage + " HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: bogus\r\n\r\n", 400},
+      // A program before the server that read the length would take the second request for part of the first.
+      {"LengthBesideChunks",
+       "GET " + kPage +
+           " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 44\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n" +
+           fakes::get_request("/hidden"),
+       400},
       {"CodingBeforeChunks",
        "GET " + kPage + " HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: gzip, chunked\r\n\r\n0\r\n\r\n", 501},
   };
