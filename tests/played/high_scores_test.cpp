@@ -177,6 +177,20 @@ TEST(HighScores, ReadNoMoreOfAReplyThanAPageCanHold) {
     player.absent("Flood");
     EXPECT_LT(resident_mb() - before, 100) << head;
   }
+
+  // A reply that the network layer inflates, 160 MB from well under one, is not inflated: the page has no data.
+  std::string bomb = qCompress(QByteArray(160 << 20, '1'), 9).mid(4).toStdString();
+  const EndlessServer server(
+      fmt::format("HTTP/1.1 200 OK\r\nContent-Encoding: deflate\r\nContent-Length: {}\r\n\r\n", bomb.size()),
+      std::move(bomb), 1);
+  const fakes::TemporaryFolder folder;
+  EXPECT_FALSE(engine::replace_file(folder.path() / "settings.txt",
+                                    fmt::format("score_server = http://127.0.0.1:{}", server.port)));
+  driver::Player player({.data_folder = folder.path()});
+  const double before = resident_mb();
+  player.tap("\"HIGH SCORES\"");
+  player.expect("No data");
+  EXPECT_LT(resident_mb() - before, 100);
 }
 
 // A server on loopback that reads each request and answers it with `reply`, a byte every half second if it drips,
