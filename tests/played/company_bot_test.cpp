@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "company_core/rules/saves.h"
 #include "engine/archive.h"
 #include "played/played_company.h"
 
@@ -25,6 +26,27 @@ class CompanyBot : public PlayedCompany {
     player.services().random = draws;
     bots::play_company(player, saved_round + rounds);
     EXPECT_TRUE(engine::encode(state()) == unbroken) << "the games differ in round " << state().round;
+  }
+
+  // Plays on a year at a time, and loads what each save holds into a game of its own, through the checks that every
+  // load makes: a game that the rules made must never be refused as damaged.
+  void play_loading_every_year(int until_round) {
+    expect_the_save_to_load();
+    while (state().round < until_round && !HasFailure()) {
+      bots::play_company(player, std::min(state().round + kMonthsPerYear, until_round));
+      expect_the_save_to_load();
+    }
+  }
+
+  void expect_the_save_to_load() {
+    SCOPED_TRACE(fmt::format("round {}", state().round));
+    SaveLoad file(player.company());
+    ASSERT_TRUE(file.Save(0)) << file.problem();
+    const std::optional<int> slot = file.last_slot();
+    ASSERT_TRUE(slot.has_value());
+    CompanyGame loaded(player.services());
+    ASSERT_TRUE(SaveLoad(loaded).restore(*slot));
+    EXPECT_TRUE(engine::encode(loaded.state) == engine::encode(state()));
   }
 
   void print_figures() {
@@ -51,15 +73,23 @@ TEST_F(CompanyBot, BuildsUpACompanyAndPlaysOnAlikeAfterARestart) {
   }));
 }
 
+TEST_F(CompanyBot, LoadsEverySaveOfItsFirstSixYears) {
+  bots::play_company(player, 0);
+  play_loading_every_year(6 * kMonthsPerYear);
+}
+
 // Too long for every run: ask for it with --gtest_also_run_disabled_tests.
 TEST_F(CompanyBot, DISABLED_PlaysToTheFinalSummary) {
+  bots::play_company(player, 0);
   for (int round = 48; round < bots::kLastCompanyRound; round += 48) {
-    bots::play_company(player, round);
+    play_loading_every_year(round);
     print_figures();
   }
+  std::filesystem::remove(SaveLoad(player.company()).path());  // the break saves through an empty picker
   expect_a_break_to_change_nothing(10);
   bots::play_company(player, bots::kLastCompanyRound);
   print_figures();
+  expect_the_save_to_load();
   player.expect("KAPITAŁ KOŃCOWY:  " + player.company().amount(state().money));
   EXPECT_EQ(state().company_level, kMaxLevel);
 }

@@ -26,6 +26,7 @@ class LabelBot : public testing::Test {
       expect_sound_books();
       took_a_loan = took_a_loan || !state().MyLoans.empty();
       if (label().level != level || state().tura % 50 == 0) print_figures();
+      if (state().tura % 12 == 0) expect_the_save_to_load();
     }
   }
 
@@ -53,6 +54,21 @@ class LabelBot : public testing::Test {
     EXPECT_EQ(unreleased, state().PlytaInProductionUse ? 1 : 0);
     EXPECT_NE(state().studio_1->open, state().PlytaInProductionUse);
     EXPECT_GE(std::min({state().yt_cash, state().yt_subs, state().yt_views, label().like}), 0);
+  }
+
+  // Loads what a save holds into a game of its own, through the checks that every load makes: a game that the rules
+  // made must never be refused as damaged.
+  void expect_the_save_to_load() {
+    SCOPED_TRACE(fmt::format("month {}", state().tura));
+    ASSERT_TRUE(save(player.label(), 2));
+    LabelGame loaded(player.services());
+    ASSERT_TRUE(WCZYTAJ(loaded, 2));
+    EXPECT_EQ(loaded.state.tura, state().tura);
+  }
+
+  void found(Campaign campaign) {
+    bots::found_label(player, campaign);
+    expect_the_save_to_load();
   }
 
   // All that a save would hold.
@@ -94,7 +110,7 @@ class LabelBot : public testing::Test {
 };
 
 TEST_F(LabelBot, BuildsUpALabelAndPlaysOnAlikeAfterARestart) {
-  bots::found_label(player, kBaseCampaign);
+  found(kBaseCampaign);
   play_until(8);
   expect_a_break_to_change_nothing(10);
   play_to_level(2, 60);
@@ -116,7 +132,7 @@ TEST_F(LabelBot, TakesUpAGrownLabelFromAnOldSave) {
 
 // Too long for every run: ask for these with --gtest_also_run_disabled_tests.
 TEST_F(LabelBot, DISABLED_PlaysSevenHundredMonths) {
-  bots::found_label(player, kBaseCampaign);
+  found(kBaseCampaign);
   for (const int month : {100, 300, 685}) {
     play_until(month);
     expect_a_break_to_change_nothing(15);
@@ -127,11 +143,11 @@ TEST_F(LabelBot, DISABLED_PlaysSevenHundredMonths) {
 
 TEST_F(LabelBot, DISABLED_OpensOneCampaignAfterAnother) {
   for (const Campaign campaign : {kBaseCampaign, kCampaign2000s}) {
-    bots::found_label(player, campaign);
+    found(campaign);
     ASSERT_NO_FATAL_FAILURE(play_to_level(7, 1'500));
     player.restart();
   }
-  bots::found_label(player, kCampaign1990s);
+  found(kCampaign1990s);
   play_to_level(6, 700);
 }
 
