@@ -105,6 +105,11 @@ bool GameWindow::event(QEvent* event) {
   // A tap on a scene that is about to be replaced would act on the next scene's state.
   if (event->isInputEvent() && scenes_.scene().next_scene() && event->type() != QEvent::MouseButtonRelease) return true;
   if (turns_into_drag(*event)) let_held_press_through();
+  if (another_finger_lands(*event)) {
+    // The held finger stays away until it lifts, as one that lands where taps are held while another rests would.
+    holding_gesture_ = false;
+    held_press_.reset();
+  }
   if (is_held_back(*event)) {
     event->accept();  // or the platform would make a mouse's press of a touch that no one took
     return true;
@@ -126,6 +131,9 @@ bool GameWindow::is_held_back(const QEvent& event) {
       const QPointF point = static_cast<const QPointerEvent&>(event).points().front().scenePosition();
       holding_gesture_ = holds_press_at(point);
       held_press_.reset(holding_gesture_ ? static_cast<const QPointerEvent&>(event).clone() : nullptr);
+      if (holding_gesture_ && event.type() == QEvent::TouchBegin) {
+        held_fingers_.push_back(static_cast<const QPointerEvent&>(event).points().front().id());
+      }
       if (!holding_gesture_) tap_guard_.pressed(press_target(*contentItem(), point));
       return holding_gesture_;
     }
@@ -152,9 +160,17 @@ bool GameWindow::turns_into_drag(const QEvent& event) const {
   return now != points.end() && TapGuard::is_drag(*contentItem(), press.scenePosition(), now->scenePosition());
 }
 
+bool GameWindow::another_finger_lands(const QEvent& event) const {
+  if (!holding_gesture_ || (event.type() != QEvent::TouchUpdate && event.type() != QEvent::TouchEnd)) return false;
+  return std::ranges::any_of(static_cast<const QPointerEvent&>(event).points(), [this](const QEventPoint& point) {
+    return point.state() == QEventPoint::Pressed && std::ranges::count(held_fingers_, point.id()) == 0;
+  });
+}
+
 void GameWindow::let_held_press_through() {
   const std::unique_ptr<QPointerEvent> press = std::move(held_press_);
   holding_gesture_ = false;
+  std::erase(held_fingers_, press->points().front().id());
   tap_guard_.pressed(press_target(*contentItem(), press->points().front().scenePosition()));
   QQuickWindow::event(press.get());
 }

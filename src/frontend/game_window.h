@@ -70,6 +70,8 @@ class GameWindow final : private LayoutEngine, public QQuickWindow {
   // A press that is held back takes the rest of its gesture with it, unless it moves on as a drag.
   bool is_held_back(const QEvent& event);
   bool turns_into_drag(const QEvent& event) const;
+  // Whether a finger lands beside the one that lands where presses are held back and rests.
+  bool another_finger_lands(const QEvent& event) const;
   // Gives the items the press that was held back, so that the move which made it a drag reaches them as one.
   void let_held_press_through();
   // Gives the items a touch without the fingers that landed where presses are held back; those stay away until they

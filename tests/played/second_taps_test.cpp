@@ -386,6 +386,39 @@ TEST(SecondFinger, IsHeldBackLikeTheFirst) {
   }
 }
 
+// A finger that lands a moment after a panel closes, where taps are held back, and rests there, as a hand that holds
+// the screen: the other finger's taps are held back for the same moment, and heard after it.
+TEST(SecondFinger, IsHeardBesideAFirstThatIsHeldBack) {
+  struct Case {
+    double later;  // seconds between the first finger's landing and the second's tap
+    bool acts;
+  };
+  for (const Case each : {Case{0.1, false}, Case{0.6, true}}) {
+    SCOPED_TRACE(each.later);
+    Player player;
+    player.play("stage grown-company\ntap \"PRACOWNICY\"\ntap list[2]\ntap Hiring.exit");
+    const QPoint resting = find_control(*player.window().contentItem(), "list[3]").point.toPoint();
+    ASSERT_TRUE(player.window().holds_press_at(resting));
+    QTest::QTouchEventSequence touch = QTest::touchEvent(&player.window(), touch_screen(), false);
+    touch.press(0, resting).commit();
+    player.wait(each.later);
+    const QPoint tab = find_control(*player.window().contentItem(), "\"ZESPOŁY\"").point.toPoint();
+
+    std::vector<std::string> acted;
+    player.window().bridge().on_input = [&](const engine::Widget& widget) { acted.push_back(widget.widget_path()); };
+    touch.stationary(0).press(1, tab).commit();
+    player.wait(2 * kFrame);
+    touch.stationary(0).release(1, tab).commit();
+    player.wait(2 * kFrame);
+    touch.release(0, resting).commit();
+    player.wait(2 * kFrame);
+    player.window().bridge().on_input = {};
+    // The resting finger lifts on a row of the list, which opens nothing.
+    EXPECT_EQ(acted,
+              each.acts ? std::vector<std::string>{"NavigationBar.Get_Panel_Teams"} : std::vector<std::string>{});
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Gallery, SecondTaps, testing::ValuesIn(gallery_scripts()),
                          [](const testing::TestParamInfo<std::string>& info) {
                            std::string name = info.param;
