@@ -147,6 +147,20 @@ const Stage kAchievement("company-achievement", kCompany, "the first achievement
   program.company.requests.achivments_finish_initialize.create = true;
 });
 
+// Billions of cash, millions of fans and a staff of more than fifty, for boxes and lists at their widest.
+const Stage kRichCompany("rich-company", kCompany, "the grown company with billions, millions of fans and 60 on staff",
+                         [](app::Program& program) {
+                           prepare("grown-company", program);
+                           GameManager& state = program.company.state;
+                           while (state.my_employers.size() < 60 && !state.free_employers.empty()) {
+                             const auto person = state.free_employers.nth(0);
+                             state.free_employers.remove(person->id);
+                             add(state.my_employers, person);
+                           }
+                           state.money = 4'718'250'000;
+                           state.fans = 12'345'678;
+                         });
+
 const Stage kLastMonth("company-in-2050", kCompany, "the grown company, out of time", [](app::Program& program) {
   prepare("grown-company", program);
   GameManager& state = program.company.state;
