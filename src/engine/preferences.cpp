@@ -46,8 +46,7 @@ std::string content_of(const std::map<std::string, int>& values) {
 
 Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {
   std::optional<FileLock> lock;
-  const bool locked = !take(lock);
-  values_ = read(locked).value_or(std::map<std::string, int>{});
+  values_ = read(take(lock)).value_or(std::map<std::string, int>{});
 }
 
 std::error_code Preferences::take(std::optional<FileLock>& lock) {
@@ -56,7 +55,7 @@ std::error_code Preferences::take(std::optional<FileLock>& lock) {
   return lock->error();
 }
 
-std::optional<std::map<std::string, int>> Preferences::read(bool locked) {
+std::optional<std::map<std::string, int>> Preferences::read(std::error_code lock_error) {
   const BoundedRead file = read_file(file_, kLargestFile);
   // Without a data folder there is no file to read, and writing it fails.
   if (file.error == std::errc::no_such_file_or_directory || file.error == std::errc::not_a_directory) {
@@ -69,8 +68,12 @@ std::optional<std::map<std::string, int>> Preferences::read(bool locked) {
   Parsed parsed = parse(file.content);
   if (!file.error && !parsed.damaged) return std::move(parsed.values);
 
-  // Renaming is left to the holder of the lock, or another program could be renaming the file that it just wrote.
-  if (!locked) return std::move(parsed.values);
+  // Renaming is left to the holder of the lock, or another program could be renaming the file that it just wrote. A
+  // lock that no program can have, as in a folder that cannot be written to, leaves the file as it is for good.
+  if (lock_error) {
+    if (lock_error != kFileInUse) stuck(Trouble::Kind::kInTheWay);
+    return std::move(parsed.values);
+  }
   const auto kept = set_aside(file_);
   if (!kept) {
     stuck(Trouble::Kind::kInTheWay);
@@ -103,7 +106,7 @@ bool Preferences::set(std::initializer_list<std::pair<std::string, int>> values)
   std::optional<FileLock> lock;
   if (const std::error_code error = take(lock)) return not_stored(error);
 
-  std::optional<std::map<std::string, int>> read_back = read(true);
+  std::optional<std::map<std::string, int>> read_back = read({});
   if (!read_back) return false;  // what is in the way is never written over
   std::map<std::string, int>& merged = *read_back;
   const std::string before = content_of(merged);

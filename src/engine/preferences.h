@@ -49,9 +49,9 @@ class Preferences {
   const std::filesystem::path& file() const { return file_; }
 
  private:
-  // Reads the file and, when the caller holds its lock, moves a damaged one aside. Nothing when what lies in the
-  // file's place must not be written over.
-  std::optional<std::map<std::string, int>> read(bool locked);
+  // Reads the file and, when the caller holds its lock (no `lock_error`), moves a damaged one aside. Nothing when what
+  // lies in the file's place must not be written over.
+  std::optional<std::map<std::string, int>> read(std::error_code lock_error);
   void stuck(Trouble::Kind kind);
   bool not_stored(std::error_code cause);
   // Takes the file's lock, without waiting once another program was found to keep it for longer than the wait.

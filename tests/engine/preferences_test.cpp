@@ -157,6 +157,19 @@ TEST_F(SharedPreferences, AChangeThatCannotBeLockedIsToldOnceAndHoldsForTheRun) 
   }
 }
 
+// A folder that cannot be written to, or a lock file that cannot be, keeps a damaged file where it is for good.
+TEST_F(SharedPreferences, ADamagedFileWhoseLockNoProgramCanHaveIsToldAndLeftAsItIs) {
+  std::filesystem::create_directory(path.string() + ".lock");
+  std::ofstream(path) << "C4=1\nnonsense\n";
+  Preferences preferences(path);
+  EXPECT_EQ(preferences.get("C4"), 1);
+  const auto trouble = preferences.take_trouble();
+  ASSERT_TRUE(trouble);
+  EXPECT_EQ(trouble->kind, Kind::kInTheWay);
+  EXPECT_EQ(read_file(path), "C4=1\nnonsense\n");
+  EXPECT_FALSE(std::filesystem::exists(aside));
+}
+
 // Another program that stopped while holding the lock costs one wait, not one at every change.
 TEST_F(SharedPreferences, ALockKeptByAnotherProgramIsWaitedForOnce) {
   Preferences preferences(path);
