@@ -7,6 +7,7 @@
 #include <map>
 
 #include "driver/script.h"
+#include "frontend/tap_guard.h"
 #include "stages/stage.h"
 
 namespace bots {
@@ -20,6 +21,8 @@ constexpr int kLongestWayIn = 3000;
 constexpr int kLongestWayOut = 600;
 
 constexpr int kMostStepsBack = 30;
+// Waits for the tap guard to let a control's taps through before the driver's own, longer, wait takes over.
+constexpr int kMostHeldWaits = 10;
 constexpr int kLongestFounding = 40;
 
 constexpr const char* kLoadLabel = "tap \"LOAD\"\nwait 2\ntap choose[0]\nawait \"NEXT ROUND\"";
@@ -136,7 +139,18 @@ class Monkey {
     use(controls.at(std::ranges::lower_bound(bounds, drawn) - bounds.begin()));
   }
 
+  // Waits as a player would while the control's taps are held back, for instance just after a panel opened: only
+  // if it is still there after that is it used, since whatever opens meanwhile may cover it.
+  bool still_usable_after_hold(const Control& control) {
+    for (int waits = 0; waits < kMostHeldWaits && player_.is_held_back(control.name); ++waits) {
+      run(fmt::format("wait {}", frontend::TapGuard::kHold));
+      if (!player_.can_tap(control.name)) return false;
+    }
+    return true;  // a control held for good is the driver's to report
+  }
+
   void use(const Control& control) {
+    if (control.kind != "list" && !still_usable_after_hold(control)) return;
     ++uses_[family_of(control)];
     if (control.kind == "field") {
       run(fmt::format("type {} {}", control.name, driver::quote(any_of(kOddTexts))));

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <iostream>
 #include <map>
+#include <utility>
 
 #include "driver/controls.h"
 #include "driver/inspection.h"
@@ -227,6 +228,11 @@ std::pair<int, int> Player::reach(const std::string& control) {
 
 bool Player::can_tap(const std::string& control) { return seek_control(laid_out_root(), control).has_value(); }
 
+bool Player::is_held_back(const std::string& control) {
+  const auto target = seek_control(laid_out_root(), control);
+  return target && window().holds_press_at(target->point);
+}
+
 void Player::wait(double seconds) {
   for (long frames = std::lround(seconds / kFrame); frames > 0; --frames) frame();
   Warnings::throw_any();
@@ -341,7 +347,16 @@ void Player::frame() {
 }
 
 QPointF Player::ready(const std::string& control) {
-  return ready([&] { return find_control(laid_out_root(), control).point; });
+  bool first_look = true;
+  return ready([&] {
+    const auto target = seek_control(laid_out_root(), control);
+    if (!target && !std::exchange(first_look, false)) {
+      // The game may open a panel at any time: a tap that waits for the guard may find its control covered.
+      throw PlayError("while a tap on " + control + " was held back, a panel came in front of it");
+    }
+    first_look = false;
+    return target ? target->point : find_control(laid_out_root(), control).point;
+  });
 }
 
 QPointF Player::ready(const std::function<QPointF()>& place) {

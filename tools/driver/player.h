@@ -66,6 +66,8 @@ class Player {
   // Scrolls to the control, and gives the pixel at which it can be tapped.
   std::pair<int, int> reach(const std::string& control);
   bool can_tap(const std::string& control);
+  // Whether the control can be reached but a tap there would be held back for now, as one just after a panel opened.
+  bool is_held_back(const std::string& control);
 
   void wait(double seconds);
   // Waits until the condition holds, for three minutes of game time at most. `what` is for the error message.
