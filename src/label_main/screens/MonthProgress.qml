@@ -36,9 +36,15 @@ Item {
             Particles { anchors.fill: parent; sparks: true }
 
             Stack {
+                id: progress
+
                 anchors.centerIn: parent
                 width: 1120
                 spacing: 1.5 * Theme.wide
+
+                // A second banner of the month, as a level reached beside a payment, goes above or below the round's
+                // news rather than over its tip.
+                KeepClear { item: progress }
 
                 Line {
                     spacing: 2 * Theme.wide
