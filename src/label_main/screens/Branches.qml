@@ -33,16 +33,22 @@ Dialog {
 
                 Line {
                     Badge { icon: root.landmarks[branch.index]; tone: root.tones[branch.index] }
-                    Caption {
-                        widget: branch.row.name
-                        bold: true
-                        fit: true
-                        Layout.preferredWidth: 1
-                        Layout.preferredHeight: Theme.touch
+                    // The label's name above the branch's continent: a long name shrinks and at worst loses its
+                    // end, never the continent.
+                    Stack {
+                        id: place
+
+                        readonly property var lines: branch.row.name.text.split("\n")
+
+                        visible: branch.row.name.shown
+                        spacing: 2
+
+                        Caption { text: place.lines[0].trim(); bold: true; single: true }
+                        Caption { text: place.lines.slice(1).join(" ").trim(); bold: true; single: true }
                     }
                     Stack {
                         spacing: 2
-                        Layout.preferredWidth: 1
+                        Layout.fillWidth: false
 
                         Heading { widget: branch.row.city; size: Theme.lead; tone: root.tones[branch.index] }
                         Stars { widget: branch.row.star }
