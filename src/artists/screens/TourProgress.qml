@@ -20,7 +20,7 @@ Dialog {
             Stack {
                 spacing: Theme.tight
 
-                Heading { widget: ui.CompanyName }
+                Lines { widget: ui.CompanyName; heading: true }
                 Stars { widget: ui.CompanyStar; size: 22 }
             }
             Stack {

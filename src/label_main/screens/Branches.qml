@@ -33,19 +33,7 @@ Dialog {
 
                 Line {
                     Badge { icon: root.landmarks[branch.index]; tone: root.tones[branch.index] }
-                    // The label's name above the branch's continent: a long name shrinks and at worst loses its
-                    // end, never the continent.
-                    Stack {
-                        id: place
-
-                        readonly property var lines: branch.row.name.text.split("\n")
-
-                        visible: branch.row.name.shown
-                        spacing: 2
-
-                        Caption { text: place.lines[0].trim(); bold: true; single: true }
-                        Caption { text: place.lines.slice(1).join(" ").trim(); bold: true; single: true }
-                    }
+                    Lines { widget: branch.row.name }
                     Stack {
                         spacing: 2
                         Layout.fillWidth: false
