@@ -23,7 +23,15 @@ std::string repeated(std::string_view piece, int times) {
   return text;
 }
 
-std::string zalgo(int marks) { return "Z" + repeated("\u0336", marks); }
+// Joins its pieces by appending: the optimiser of g++ 12 takes strings moved through operator+ in a table for
+// reads out of bounds.
+std::string joined(std::initializer_list<std::string_view> pieces) {
+  std::string text;
+  for (std::string_view piece : pieces) text.append(piece);
+  return text;
+}
+
+std::string zalgo(int marks) { return joined({"Z", repeated("\u0336", marks)}); }
 
 // What a player types or pastes into a name field, and what the field then shows and keeps.
 struct Hostile {
@@ -36,18 +44,19 @@ struct Hostile {
 const std::vector<Hostile>& hostile_texts() {
   static const std::vector<Hostile> texts{
       {"the widest letters, as many as fit", kWide, false, kWide},
-      {"one letter more", kWide + "W", false, kWide},
+      {"one letter more", joined({kWide, "W"}), false, kWide},
       {"Cyrillic", repeated("Ж", 30), false, repeated("Ж", 30)},
       // No font that the game installs draws Han, which would stand as empty boxes or vanish.
       {"Han", repeated("漢", 30), true, ""},
       {"emoji", repeated("🎸", 30), false, repeated("🎸", 30)},
-      {"an emoji of five characters cut", std::string(27, 'a') + "👨\u200D👩\u200D👧", true, std::string(27, 'a')},
+      {"an emoji of five characters cut", joined({std::string(27, 'a'), "👨\u200D👩\u200D👧"}), true,
+       std::string(27, 'a')},
       {"only blanks", "   ", false, "   "},
       {"blanks around", "  Nova Quill  ", false, "  Nova Quill  "},
       {"line breaks and a tab", "Nova\r\nQuill\tRecords\n", true, "Nova Quill Records "},
       {"control characters", "\a\x1B[31mred\x7F", true, "[31mred"},
       {"a right-to-left override", "\u202Eevil\u202C gnp.exe", true, "evil gnp.exe"},
-      {"isolates and marks", "\u2067" + kFromTheRight + "\u2069\u200F!", true, kFromTheRight + "!"},
+      {"isolates and marks", joined({"\u2067", kFromTheRight, "\u2069\u200F!"}), true, joined({kFromTheRight, "!"})},
       {"letters from the right", kFromTheRight, false, kFromTheRight},
       {"fifty stacked accents", zalgo(50), false, zalgo(4)},
       {"a zero-width blank only", "\u200B", true, ""},
