@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "common/score_protocol.h"
@@ -102,12 +103,13 @@ TEST(HighScores, WorkWithTheServerEvenAfterItWasKilledAndSayWhenItIsGone) {
   }
 }
 
-// A server on loopback that answers every connection with `head` and then `more`, again and again, until the
-// client stops reading or `most` copies are sent.
-class EndlessServer {
+// A server on loopback that hands each connection it takes to `each` on its own thread, one after another, until it
+// is destroyed.
+class LoopbackServer {
  public:
-  EndlessServer(std::string head, std::string more, int most)
-      : listening_(::socket(AF_INET, SOCK_STREAM, 0)), head_(std::move(head)), more_(std::move(more)), most_(most) {
+  using Each = std::function<void(int client, const std::stop_token& stop)>;
+
+  explicit LoopbackServer(Each each) : listening_(::socket(AF_INET, SOCK_STREAM, 0)), each_(std::move(each)) {
     sockaddr_in address{.sin_family = AF_INET};
     ::inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
     socklen_t size = sizeof address;
@@ -117,14 +119,16 @@ class EndlessServer {
     port = ntohs(address.sin_port);
     thread_ = std::jthread([this](const std::stop_token& stop) { serve(stop); });
   }
-  ~EndlessServer() {
+  ~LoopbackServer() {
     thread_.request_stop();
     ::shutdown(listening_, SHUT_RDWR);
     thread_.join();
     ::close(listening_);
   }
-  EndlessServer(const EndlessServer&) = delete;
-  EndlessServer& operator=(const EndlessServer&) = delete;
+  LoopbackServer(const LoopbackServer&) = delete;
+  LoopbackServer& operator=(const LoopbackServer&) = delete;
+
+  std::string address() const { return fmt::format("127.0.0.1:{}", port); }
 
   int port = 0;
 
@@ -134,20 +138,42 @@ class EndlessServer {
       const int client = ::accept(listening_, nullptr, nullptr);
       if (client < 0) return;
       const timeval patience{.tv_sec = 2, .tv_usec = 0};
+      ::setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
       ::setsockopt(client, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
-      bool open = ::send(client, head_.data(), head_.size(), MSG_NOSIGNAL) > 0;
-      for (int sent = 0; open && sent < most_ && !stop.stop_requested(); ++sent) {
-        open = ::send(client, more_.data(), more_.size(), MSG_NOSIGNAL) > 0;
-      }
+      each_(client, stop);
       ::close(client);
     }
   }
 
   int listening_;
+  Each each_;
+  std::jthread thread_;
+};
+
+// A server on loopback that answers every connection with `head` and then `more`, again and again, until the
+// client stops reading or `most` copies are sent.
+class EndlessServer {
+ public:
+  EndlessServer(std::string head, std::string more, int most)
+      : head_(std::move(head)),
+        more_(std::move(more)),
+        most_(most),
+        server_([this](int client, const std::stop_token& stop) { answer(client, stop); }) {}
+
+  int port() const { return server_.port; }
+
+ private:
+  void answer(int client, const std::stop_token& stop) const {
+    bool open = ::send(client, head_.data(), head_.size(), MSG_NOSIGNAL) > 0;
+    for (int sent = 0; open && sent < most_ && !stop.stop_requested(); ++sent) {
+      open = ::send(client, more_.data(), more_.size(), MSG_NOSIGNAL) > 0;
+    }
+  }
+
   std::string head_;
   std::string more_;
   int most_;
-  std::jthread thread_;
+  LoopbackServer server_;
 };
 
 double resident_mb() {
@@ -169,7 +195,7 @@ TEST(HighScores, ReadNoMoreOfAReplyThanAPageCanHold) {
     const EndlessServer server(head, chunked ? fmt::format("{:x}\r\n{}\r\n", entry.size(), entry) : entry, 4'000);
     const fakes::TemporaryFolder folder;
     EXPECT_FALSE(engine::replace_file(folder.path() / "settings.txt",
-                                      fmt::format("score_server = http://127.0.0.1:{}", server.port)));
+                                      fmt::format("score_server = http://127.0.0.1:{}", server.port())));
     driver::Player player({.data_folder = folder.path()});
     const double before = resident_mb();
     player.tap("\"HIGH SCORES\"");
@@ -185,7 +211,7 @@ TEST(HighScores, ReadNoMoreOfAReplyThanAPageCanHold) {
       std::move(bomb), 1);
   const fakes::TemporaryFolder folder;
   EXPECT_FALSE(engine::replace_file(folder.path() / "settings.txt",
-                                    fmt::format("score_server = http://127.0.0.1:{}", server.port)));
+                                    fmt::format("score_server = http://127.0.0.1:{}", server.port())));
   driver::Player player({.data_folder = folder.path()});
   const double before = resident_mb();
   player.tap("\"HIGH SCORES\"");
@@ -200,47 +226,22 @@ class HostileServer {
   enum class Ending { kClose, kDrip, kReset };
 
   explicit HostileServer(std::string reply, Ending ending = Ending::kClose)
-      : listening_(::socket(AF_INET, SOCK_STREAM, 0)), reply_(std::move(reply)), ending_(ending) {
-    sockaddr_in address{.sin_family = AF_INET};
-    ::inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-    socklen_t size = sizeof address;
-    EXPECT_EQ(::bind(listening_, reinterpret_cast<sockaddr*>(&address), size), 0);
-    EXPECT_EQ(::listen(listening_, 8), 0);
-    ::getsockname(listening_, reinterpret_cast<sockaddr*>(&address), &size);
-    port = ntohs(address.sin_port);
-    thread_ = std::jthread([this](const std::stop_token& stop) { serve(stop); });
-  }
-  ~HostileServer() {
-    thread_.request_stop();
-    ::shutdown(listening_, SHUT_RDWR);
-    thread_.join();
-    ::close(listening_);
-  }
-  HostileServer(const HostileServer&) = delete;
-  HostileServer& operator=(const HostileServer&) = delete;
+      : reply_(std::move(reply)),
+        ending_(ending),
+        server_([this](int client, const std::stop_token& stop) { take(client, stop); }) {}
 
-  std::string address() const { return fmt::format("127.0.0.1:{}", port); }
+  std::string address() const { return server_.address(); }
   int requests() const { return requests_; }
 
-  int port = 0;
-
  private:
-  void serve(const std::stop_token& stop) {
-    while (!stop.stop_requested()) {
-      const int client = ::accept(listening_, nullptr, nullptr);
-      if (client < 0) return;
-      const timeval patience{.tv_sec = 2, .tv_usec = 0};
-      ::setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-      ::setsockopt(client, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
-      if (read_request(client)) {
-        ++requests_;
-        answer(client, stop);
-      }
-      if (ending_ == Ending::kReset) {
-        const linger now{.l_onoff = 1, .l_linger = 0};
-        ::setsockopt(client, SOL_SOCKET, SO_LINGER, &now, sizeof now);
-      }
-      ::close(client);
+  void take(int client, const std::stop_token& stop) {
+    if (read_request(client)) {
+      ++requests_;
+      answer(client, stop);
+    }
+    if (ending_ == Ending::kReset) {
+      const linger now{.l_onoff = 1, .l_linger = 0};
+      ::setsockopt(client, SOL_SOCKET, SO_LINGER, &now, sizeof now);
     }
   }
 
@@ -274,11 +275,10 @@ class HostileServer {
     }
   }
 
-  int listening_;
   std::string reply_;
   Ending ending_;
   std::atomic<int> requests_ = 0;
-  std::jthread thread_;
+  LoopbackServer server_;
 };
 
 std::string reply_of(std::string_view status, std::string_view body, std::string_view more = "") {
