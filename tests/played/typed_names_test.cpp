@@ -87,6 +87,16 @@ void enter_each(driver::Player& player, const std::string& field) {
 }
 
 // Long names are elided where a surface shows them on one line; nothing else may go wrong with them.
+// From the wizard's studio name to the CEO page.
+constexpr const char* kThroughTheWizard = R"(
+  tap "NEXT"
+  tap "NEXT"
+  tap "NEXT"
+  tap "FINISH"
+  wait 2.2
+  await "Available points"
+)";
+
 void expect_sound_layout(driver::Player& player) { EXPECT_THAT(player.layout_faults(), testing::IsEmpty()); }
 
 TEST(TypedNames, EveryFieldOfTheLabelGameKeepsWhatShowsOfAHostileText) {
@@ -94,14 +104,7 @@ TEST(TypedNames, EveryFieldOfTheLabelGameKeepsWhatShowsOfAHostileText) {
   player.play("tap \"NEW GAME\" \n wait 1.6 \n tap campaings_1 \n wait 1.1");
   enter_each(player, "input");
   enter_each(player, "input_studio");
-  player.play(R"(
-    tap "NEXT"
-    tap "NEXT"
-    tap "NEXT"
-    tap "FINISH"
-    wait 2.2
-    await "Available points"
-  )");
+  player.play(kThroughTheWizard);
   enter_each(player, "CeoName");
 
   player.stage("auctions");
@@ -178,14 +181,7 @@ TEST(TypedNames, ALabelsNamesShowAsTypedAndComeBackFromItsSave) {
   player.play("tap \"NEW GAME\" \n wait 1.6 \n tap campaings_1 \n wait 1.1");
   player.type("input", kWide);
   player.paste("input_studio", "\u202E" + repeated("Ж", 31));
-  player.play(R"(
-    tap "NEXT"
-    tap "NEXT"
-    tap "NEXT"
-    tap "FINISH"
-    wait 2.2
-    await "Available points"
-  )");
+  player.play(kThroughTheWizard);
   player.expect(kWide + " \nCEO");
   expect_sound_layout(player);
   player.type("CeoName", ceo);
