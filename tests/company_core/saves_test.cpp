@@ -13,6 +13,7 @@
 #include "engine/files.h"
 #include "support/company_fixture.h"
 #include "support/fixtures.h"
+#include "support/other_copy.h"
 #include "support/other_process.h"
 
 namespace company {
@@ -149,12 +150,7 @@ TEST_F(CompanySaves, AFileThatAnotherCopyWroteOverTheDamagedOneIsReadNotMovedAsi
   ASSERT_TRUE(SaveLoad(game).Save(0));
   const std::string sound = engine::read_file(path).value();
   ASSERT_FALSE(engine::replace_file(path, "damaged"));
-  std::optional<engine::FileLock> other(std::in_place, path, engine::FileLock::Mode::kExclusive);
-  const std::jthread writer([&] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    EXPECT_FALSE(engine::replace_file(path, sound));
-    other.reset();
-  });
+  const support::OtherCopy other(path, sound);
   const SaveLoad file(game);
   EXPECT_EQ(file.problem(), "");
   EXPECT_EQ(file.savedGames().size(), 1);

@@ -13,6 +13,7 @@
 #include "engine/files.h"
 #include "engine/preferences.h"
 #include "fakes/fake_platform.h"
+#include "support/other_copy.h"
 
 namespace engine {
 namespace {
@@ -184,12 +185,7 @@ TEST_F(SaveFile, ADamagedFileIsMovedAsideOnlyWhenStillDamagedUnderItsLock) {
   const std::filesystem::path aside = path.string() + ".damaged";
   ASSERT_FALSE(replace_file(path, "damaged"));
   {
-    std::optional<FileLock> other(std::in_place, path, FileLock::Mode::kExclusive);
-    const std::jthread writer([&] {
-      std::this_thread::sleep_for(std::chrono::milliseconds(200));
-      EXPECT_FALSE(replace_file(path, sound));
-      other.reset();
-    });
+    const support::OtherCopy other(path, sound);
     const SaveReading reading = read_save_file(path, kFormat, LockStance::kTake, take);
     EXPECT_EQ(reading.status, SaveStatus::kOk);
     EXPECT_FALSE(reading.kept);

@@ -10,6 +10,7 @@
 #include "engine/save_file.h"
 #include "support/fixtures.h"
 #include "support/label_fixture.h"
+#include "support/other_copy.h"
 #include "support/other_process.h"
 
 namespace label {
@@ -202,11 +203,7 @@ TEST_F(Saves, TwoCopiesSavingAtOnceBothSucceedAndKeepEachOthersSlots) {
 TEST_F(Saves, ACopyThatHoldsTheFileIsWaitedForAndThenNamed) {
   ASSERT_TRUE(save(game, 0));
   {
-    std::optional<engine::FileLock> other(std::in_place, path, engine::FileLock::Mode::kExclusive);
-    const std::jthread done([&other] {
-      std::this_thread::sleep_for(std::chrono::milliseconds(200));
-      other.reset();
-    });
+    const support::OtherCopy other(path);
     EXPECT_TRUE(save(game, 1)) << "a short save of the other copy is waited for";
   }
   const engine::FileLock other(path, engine::FileLock::Mode::kExclusive);
@@ -223,12 +220,7 @@ TEST_F(Saves, AFileThatAnotherCopyWroteOverTheDamagedOneIsLoadedNotMovedAside) {
   const std::string sound = engine::read_file(path).value();
   ASSERT_FALSE(engine::replace_file(path, "damaged"));
   {
-    std::optional<engine::FileLock> other(std::in_place, path, engine::FileLock::Mode::kExclusive);
-    const std::jthread writer([&] {
-      std::this_thread::sleep_for(std::chrono::milliseconds(200));
-      EXPECT_FALSE(engine::replace_file(path, sound));
-      other.reset();
-    });
+    const support::OtherCopy other(path, sound);
     prepare_saves(game);
   }
   EXPECT_EQ(game.requests.InfoPanel.text, "");
@@ -351,12 +343,7 @@ TEST_F(Saves, AFileOfVersion1IsBroughtUpOnlyUnderItsLock) {
   std::filesystem::copy_file(support::fixture("saves/label_v1.gd"), path);
   const std::string saved_meanwhile = engine::read_file(support::fixture("saves/label_v2.gd")).value();
   {
-    std::optional<engine::FileLock> other(std::in_place, path, engine::FileLock::Mode::kExclusive);
-    const std::jthread writer([&] {
-      std::this_thread::sleep_for(std::chrono::milliseconds(200));
-      EXPECT_FALSE(engine::replace_file(path, saved_meanwhile));
-      other.reset();
-    });
+    const support::OtherCopy other(path, saved_meanwhile);
     ASSERT_TRUE(WCZYTAJ(game, 0));
   }
   EXPECT_EQ(common::secret_text(state.GameSecret), "3db0dfd2fe3d89b3c3e9766375adf50c");
