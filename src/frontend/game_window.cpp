@@ -84,6 +84,7 @@ void GameWindow::frame(double seconds) {
   tap_guard_.advance(seconds);
   scenes_.frame(seconds);
   sync();
+  tap_guard_.frame_drawn();
 }
 
 void GameWindow::sync() {

@@ -15,6 +15,9 @@ namespace {
 
 // The frames of a tap that a script spaces exactly kHold apart do not add up to it exactly.
 constexpr double kSlack = 1e-6;
+// How long a frame takes when nothing holds the machine up: input lands at most that long before the next frame, and
+// what it sets off is held as long as it always was while frames come at that rate.
+constexpr double kSteadyFrame = 1.0 / 60;
 
 std::vector<QRectF> press_areas(QQuickItem& surface, QSizeF window) {
   if (surface.property("coversScreen").toBool()) return {QRectF({}, window)};
@@ -34,6 +37,26 @@ bool scrolls(const QQuickItem& flickable, double moved, const char* at_beginning
 
 }  // namespace
 
+void TapGuard::advance(double seconds) {
+  clock_ += seconds;
+  between_frames_ = false;
+  const double from_input = clock_ + kHold - kSteadyFrame;
+  for (Hold& each : holds_) {
+    if (std::exchange(each.set_by_input, false)) each.until = std::max(each.until, from_input);
+  }
+  if (std::exchange(key_held_by_input_, false)) key_held_until_ = std::max(key_held_until_, from_input);
+}
+
+void TapGuard::hold_from_now(Hold& hold) {
+  hold.until = clock_ + kHold;
+  hold.set_by_input = between_frames_;
+}
+
+void TapGuard::key_acted() {
+  key_held_until_ = clock_ + kHold;
+  key_held_by_input_ = between_frames_;
+}
+
 void TapGuard::look(QQuickItem& layer, QSizeF window) {
   layer_ = &layer;
   std::vector<Surface> now;
@@ -47,18 +70,18 @@ void TapGuard::look(QQuickItem& layer, QSizeF window) {
   }
   for (const Surface& before : surfaces_) {
     const auto still = std::ranges::find_if(now, [&](const Surface& each) { return each.item == before.item; });
-    if (still == now.end() || !still->live) hold_for(before).until = clock_ + kHold;
+    if (still == now.end() || !still->live) hold_from_now(hold_for(before));
   }
   for (const Surface& surface : now) {
     const bool is_new = std::ranges::none_of(surfaces_, [&](const Surface& each) { return each.item == surface.item; });
-    if (!surface.live || is_new) hold_for(surface).until = clock_ + kHold;
+    if (!surface.live || is_new) hold_from_now(hold_for(surface));
   }
   surfaces_ = std::move(now);
   std::erase_if(holds_, [this](const Hold& hold) { return hold.until + kSlack < clock_; });
 }
 
 void TapGuard::replace_all(QSizeF window) {
-  holds_.push_back({nullptr, {QRectF({}, window)}, std::numeric_limits<double>::infinity(), clock_ + kHold});
+  hold_from_now(holds_.emplace_back(Hold{nullptr, {QRectF({}, window)}, std::numeric_limits<double>::infinity()}));
 }
 
 void TapGuard::pressed(QQuickItem* item) {
@@ -76,7 +99,7 @@ void TapGuard::released() {
   QQuickItem* surface = surface_of(press.control);
   const auto found = std::ranges::find_if(surfaces_, [&](const Surface& each) { return each.item == surface; });
   const double z = found != surfaces_.end() ? found->z : -std::numeric_limits<double>::infinity();
-  holds_.push_back({nullptr, {press.area}, z, clock_ + kHold});
+  hold_from_now(holds_.emplace_back(Hold{nullptr, {press.area}, z}));
 }
 
 TapGuard::Hold& TapGuard::hold_for(const Surface& surface) {

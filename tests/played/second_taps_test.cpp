@@ -1,8 +1,10 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QQuickItem>
+#include <QtTest/qtestmouse.h>
 #include <QtTest/qtesttouch.h>
 
 #include <algorithm>
@@ -235,6 +237,60 @@ TEST(DeliberateTaps, ReachAPanelThatOpensWhileTheOneBeneathFades) {
     player.wait(frontend::TapGuard::kHold);  // and the two frames that the tap let pass
     player.tap_at(pixel);
     EXPECT_FALSE(player.can_tap(each.control));
+  }
+}
+
+// On a loaded machine frames come slowly, and a tap is handled as it lands but only the next frame brings the time
+// that passed before it: a quarter of a second at most, and then another frame. A second tap 0.1 s after that, where
+// the first closed the panel and uncovered another control, may have come 0.1 s after the first: it reaches nothing.
+TEST(SecondTaps, ReachNothingWhenFramesComeSlowly) {
+  struct Case {
+    std::string script;
+    const char* control;  // tapped twice, with two slow frames between the taps
+  };
+  const std::string wizard = R"(stage grown-company
+                                 tap "PRODUKCJA"
+                                 tap "NOWA GRA"
+                                 tap "DALEJ"
+                                 tap "LOSUJ TYTUŁ"
+                                 tap "DALEJ"
+                                 tap "DALEJ"
+                                 tap "PC"
+                                 tap "DALEJ"
+                                 tap "DALEJ"
+                                 tap "DALEJ"
+                                 tap "DALEJ"
+                                 tap "DALEJ"
+                                 wait 1
+                                 )";
+  const Case cases[] = {
+      {wizard, "\"STWÓRZ GRĘ\""},  // over NASTĘPNA RUNDA
+      {wizard + R"(tap "STWÓRZ GRĘ"
+                   tap "NASTĘPNA RUNDA"
+                   tap "ZAMKNIJ"
+                   await "PODSUMOWANIE MIESIĄCA"
+                   wait 1)",
+       "\"DALEJ\""},  // the month summary's, over ZARZĄDZANIE
+      {"stage rich-beginner\ntap \"STUDIO\"\nwait 0.5\ntap daw_on\ntap \"$6,000\"\nwait 1",
+       "\"BUY\""},  // over the MONITORS card
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.control);
+    Player player;
+    player.play(each.script);
+    const auto [x, y] = player.reach(each.control);
+    std::vector<std::string> acted;
+    player.window().bridge().on_input = [&](const engine::Widget& widget) { acted.push_back(widget.widget_path()); };
+    for (const double frame : {0.0, 0.25, 0.1, 0.0}) {
+      if (frame > 0) {
+        player.window().frame(frame);
+        QCoreApplication::processEvents();
+      } else {
+        QTest::mouseClick(&player.window(), Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+      }
+    }
+    player.window().bridge().on_input = {};
+    EXPECT_EQ(acted.size(), 1U) << (acted.size() > 1 ? acted[1] : "");
   }
 }
 
