@@ -184,6 +184,20 @@ double resident_mb() {
   return 0;
 }
 
+// Opens the high scores of a game whose score server listens on `port`, expects `shown` and none of the entries'
+// text, and tells by how many megabytes the game grew meanwhile.
+double growth_on_opening_high_scores(int port, const char* shown) {
+  const fakes::TemporaryFolder folder;
+  EXPECT_FALSE(
+      engine::replace_file(folder.path() / "settings.txt", fmt::format("score_server = http://127.0.0.1:{}", port)));
+  driver::Player player({.data_folder = folder.path()});
+  const double before = resident_mb();
+  player.tap("\"HIGH SCORES\"");
+  player.expect(shown);
+  player.absent("Flood");
+  return resident_mb() - before;
+}
+
 // A hostile server can neither make the game hold more than a page nor put anything but an error on it.
 TEST(HighScores, ReadNoMoreOfAReplyThanAPageCanHold) {
   const std::string entry = "1.  Flood\n" + std::string(64 * 1024, 'x') + "\n\n";
@@ -193,15 +207,7 @@ TEST(HighScores, ReadNoMoreOfAReplyThanAPageCanHold) {
   for (const std::string& head : heads) {
     const bool chunked = head.find("chunked") != std::string::npos;
     const EndlessServer server(head, chunked ? fmt::format("{:x}\r\n{}\r\n", entry.size(), entry) : entry, 4'000);
-    const fakes::TemporaryFolder folder;
-    EXPECT_FALSE(engine::replace_file(folder.path() / "settings.txt",
-                                      fmt::format("score_server = http://127.0.0.1:{}", server.port())));
-    driver::Player player({.data_folder = folder.path()});
-    const double before = resident_mb();
-    player.tap("\"HIGH SCORES\"");
-    player.expect("Connection error");
-    player.absent("Flood");
-    EXPECT_LT(resident_mb() - before, 100) << head;
+    EXPECT_LT(growth_on_opening_high_scores(server.port(), "Connection error"), 100) << head;
   }
 
   // A reply that the network layer inflates, 160 MB from well under one, is not inflated: the page has no data.
@@ -209,14 +215,7 @@ TEST(HighScores, ReadNoMoreOfAReplyThanAPageCanHold) {
   const EndlessServer server(
       fmt::format("HTTP/1.1 200 OK\r\nContent-Encoding: deflate\r\nContent-Length: {}\r\n\r\n", bomb.size()),
       std::move(bomb), 1);
-  const fakes::TemporaryFolder folder;
-  EXPECT_FALSE(engine::replace_file(folder.path() / "settings.txt",
-                                    fmt::format("score_server = http://127.0.0.1:{}", server.port())));
-  driver::Player player({.data_folder = folder.path()});
-  const double before = resident_mb();
-  player.tap("\"HIGH SCORES\"");
-  player.expect("No data");
-  EXPECT_LT(resident_mb() - before, 100);
+  EXPECT_LT(growth_on_opening_high_scores(server.port(), "No data"), 100);
 }
 
 // A server on loopback that reads each request and answers it with `reply`, a byte every half second if it drips,
