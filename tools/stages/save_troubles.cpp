@@ -128,6 +128,15 @@ const Stage kCompanyPreferencesLockInTheWay("company-preferences-lock-in-the-way
                                               program.scenes.load("Start");
                                             });
 
+// A plain file in the data folder's place, which no game can write to, for a restart of either game to find.
+const Stage kUnwritableFolder("unwritable-data-folder", app::GameKind::kLabel,
+                              "a plain file where the data folder should be, for a restart of either game to find",
+                              [](app::Program& program) {
+                                const std::filesystem::path folder = data_folder(program);
+                                std::filesystem::remove_all(folder);
+                                std::ofstream(folder) << "not a folder";
+                              });
+
 // Something other than a file of rankings where the local rankings should be.
 const Stage kRankingsInTheWay("rankings-in-the-way", app::GameKind::kLabel,
                               "a base game in its first month with a folder where the local rankings should be",
