@@ -263,6 +263,9 @@ const QImage& SpriteItem::drawn() {
 }
 
 QVariantMap SpriteItem::legible(const QColor& ink, const QRectF& box, int pixelSize) {
+  // Lettering is large or small by the pixels of the screen that it takes, not by the units of the canvas: on a small
+  // window the same words are small print.
+  const int shown_size = qRound(pixelSize * pixel_ratio());
   // Lists that scroll and covers that reappear ask again for the same lettering on the same pictures. Each key is a
   // long text, and a thousand of them hold far more lettering than any screen shows.
   thread_local QCache<QString, art::Lettering> known(1024);
@@ -272,7 +275,7 @@ QVariantMap SpriteItem::legible(const QColor& ink, const QRectF& box, int pixelS
                     .arg(width())
                     .arg(height())
                     .arg(radius_)
-                    .arg(pixelSize);
+                    .arg(shown_size);
   key += QString(" %1,%2,%3,%4 %5 %6 %7")
              .arg(box.x())
              .arg(box.y())
@@ -285,11 +288,11 @@ QVariantMap SpriteItem::legible(const QColor& ink, const QRectF& box, int pixelS
   const art::Lettering* lettering = known.object(key);
   if (lettering == nullptr) {
     // Words that have no size yet, as while a layout is placed, need no picture.
-    const QRect shown = width() > 0 && height() > 0 ? QRect({}, pixels(size())) : QRect();
-    const QRect inside = QRectF(box.topLeft() * pixel_ratio(), box.size() * pixel_ratio()).toAlignedRect() & shown;
+    const QRect item = width() > 0 && height() > 0 ? QRect({}, pixels(size())) : QRect();
+    const QRect inside = QRectF(box.topLeft() * pixel_ratio(), box.size() * pixel_ratio()).toAlignedRect() & item;
     auto* found = new art::Lettering(
         inside.isEmpty() ? art::Lettering{ink}
-                         : art::legible_lettering(drawn().copy(inside), ink, art::wanted_contrast(pixelSize)));
+                         : art::legible_lettering(drawn().copy(inside), ink, art::wanted_contrast(shown_size)));
     lettering = found;
     known.insert(key, found);
   }
