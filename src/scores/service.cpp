@@ -57,6 +57,9 @@ std::vector<std::string> pieces(const Form& form, std::string_view name, char se
     if (!common::is_printable(piece)) throw BadUpload(fmt::format("The field {} holds a control character.", name));
     if (engine::count_characters(piece) > longest) throw BadUpload(fmt::format("The field {} is too long.", name));
     if (!common::has_visible(piece)) throw BadUpload(fmt::format("The field {} has an empty part.", name));
+    if (engine::stacked_accents(piece) > engine::kMostAccents) {
+      throw BadUpload(fmt::format("The field {} stacks too many accents on one letter.", name));
+    }
     piece = engine::trimmed(piece);
   }
   return pieces;
@@ -77,6 +80,9 @@ Entry label_entry(const Form& form) {
   if (!common::is_printable(name)) throw BadUpload("The field bb holds a control character.");
   if (engine::count_characters(name) > common::kLongestName) throw BadUpload("The field bb is too long.");
   if (!common::has_visible(name)) throw BadUpload("The field bb shows no character.");
+  if (engine::stacked_accents(name) > engine::kMostAccents) {
+    throw BadUpload("The field bb stacks too many accents on one letter.");
+  }
   const std::vector<std::string> breakdown = pieces(form, "dd", '|', kBreakdownPieces, kLongestPiece);
   return {Ranking::kLabels, score, fmt::format("{}{}SCORE: {}", name, kSeparator, common::Numbers().plain(score)),
           joined(breakdown.begin(), breakdown.end())};

@@ -8,6 +8,8 @@
 #include <thread>
 
 #include "engine/files.h"
+#include "engine/strings.h"
+#include "engine/widgets.h"
 #include "fakes/fake_platform.h"
 #include "label_core/rules/new_game.h"
 #include "label_core/rules/score_requests.h"
@@ -163,6 +165,21 @@ TEST_F(ScoreService, RefusesTextsThatCouldForgeAPage) {
       with(sound, "dd", "ALB: 1|\u200B|VID: 2"),
       with(sound, "bb2", "\u3164 \u3164\n Low Tide\n Label: Label"),
       with(sound, "bb2", "Mira / Theo\n \u2800\n Label: Label"),
+      // Format characters of every kind, accents without a letter, and more accents on a letter than a name field
+      // keeps.
+      upload(2, "\uFFF9\uFFFA\uFFFB\U00013430\U0001343F\U000110BD\U000110CD", 10),
+      upload(2, "\u070F\u0600\u0601\u0605\u06DD\u0890\u08E2", 10),
+      upload(2, "\u0301\u0302\u0489", 10),
+      upload(2, " \u0301", 10),
+      upload(2, [] {
+               std::string marked = "e";
+               for (int mark = 0; mark < 99; ++mark) marked += "\u0301";
+               return engine::first_characters(marked, common::kLongestName);
+             }(),
+             10),
+      upload(2, "Ze\u0301\u0302\u0303\u0304\u0305", 10),
+      with(sound, "dd", "ALB: 1|\u0600|VID: 2"),
+      with(sound, "bb2", "Mira / Theo\n Lo\u0336\u0336\u0336\u0336\u0336w Tide\n Label: Label"),
   };
   for (const Form& form : cases) {
     const Answer answer = post(form);
@@ -172,9 +189,14 @@ TEST_F(ScoreService, RefusesTextsThatCouldForgeAPage) {
   EXPECT_THAT(get("Qvofree/gets2.php"), testing::Not(HasSubstr("2.")));
 }
 
-// The game sends the name the player typed as it stands, less what could break a page: any that shows a character
-// is taken, and one that shows none gets the server's refusal.
+// The game sends the name the player typed as it stands, less what could break a page: any that the name field
+// keeps and that shows a character is taken, and another gets the server's refusal.
 TEST_F(ScoreService, TakesEveryTypedNameThatShowsACharacter) {
+  const std::string kStruckThrough = "Z" + [] {
+    std::string marks;
+    for (int mark = 0; mark < 20; ++mark) marks += "\u0336";
+    return marks;
+  }();
   const struct {
     std::string name;
     int status;
@@ -186,8 +208,11 @@ TEST_F(ScoreService, TakesEveryTypedNameThatShowsACharacter) {
       {"\U0001F469\u200D\U0001F4BB", 200},
       {"\u2764\uFE0F", 200},
       {"\u3164\u3164A", 200},
-      {"\u0301", 200},
       {"\u202ENight", 200},  // the game leaves the override out
+      {"Vie\u0323\u0302t", 200},
+      {engine::typed_name(kStruckThrough, engine::InputField::kMaxCharacters), 200},
+      {kStruckThrough, 400},
+      {"\u0301", 400},
       {std::string(30, ' '), 400},
       {"\u3164\u3164", 400},
       {"\u200B\u202E", 400},
