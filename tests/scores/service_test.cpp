@@ -20,6 +20,7 @@ namespace {
 using Form = engine::HttpRequest::Fields;
 using testing::HasSubstr;
 using testing::StartsWith;
+using namespace std::chrono_literals;
 
 const std::string kRoot = "/korvathstudio/Qvo/test/";
 
@@ -229,6 +230,40 @@ TEST_F(ScoreService, TakesEveryTypedNameThatShowsACharacter) {
   }
   EXPECT_THAT(get("Qvofree/gets2.php"), HasSubstr(fmt::format("\n\n{}.  ", uploaded)));
   EXPECT_THAT(get("Qvofree/gets2.php"), testing::Not(HasSubstr(fmt::format("\n\n{}.  ", uploaded + 1))));
+}
+
+// An address has its share of new games an hour; games it entered replace their entries whatever it has taken, and
+// the game's own rankings, which have no client, have no bound.
+TEST(ScoreServiceBound, RefusesNewGamesPastTheShareOfTheirAddress) {
+  const fakes::TemporaryFolder folder;
+  Service service(folder.path() / "scores.sqlite", 2);
+  const std::string path = kRoot + "Qvofree/get2.php";
+  const struct {
+    int game;
+    const char* from;
+    int status;
+  } cases[] = {{1, "10.0.0.1", 200}, {2, "10.0.0.1", 200}, {3, "10.0.0.1", 429}, {1, "10.0.0.1", 200},
+               {3, "10.0.0.2", 200}, {4, "", 200},         {5, "", 200}};
+  for (const auto& [game, from, status] : cases) {
+    EXPECT_EQ(service.answer("POST", path, upload(game, "G" + std::to_string(game), game), from).status, status)
+        << game << " from " << from;
+  }
+  const std::string page = service.answer("GET", kRoot + "Qvofree/gets2.php", {}).text;
+  EXPECT_THAT(page, HasSubstr("5.  G1 "));
+  EXPECT_THAT(page, testing::Not(HasSubstr("6.")));
+}
+
+TEST(ScoreServiceBound, GivesBackOneNewGameForEachShareOfAnHour) {
+  NewGames games(3);
+  const NewGames::Clock::time_point start{};
+  for (int each = 0; each < 3; ++each) EXPECT_TRUE(games.take("a", start)) << each;
+  EXPECT_FALSE(games.take("a", start));
+  EXPECT_TRUE(games.take("b", start));
+  EXPECT_FALSE(games.take("a", start + 19min));
+  EXPECT_TRUE(games.take("a", start + 21min));
+  EXPECT_FALSE(games.take("a", start + 22min));
+  for (int each = 0; each < 3; ++each) EXPECT_TRUE(games.take("a", start + 3h)) << each;
+  EXPECT_FALSE(games.take("a", start + 3h));
 }
 
 TEST_F(ScoreService, StreamsTakeTheWholeUnsignedRange) {
