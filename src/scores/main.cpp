@@ -1,6 +1,6 @@
+#include <arpa/inet.h>
 #include <fmt/core.h>
 #include <microhttpd.h>
-#include <arpa/inet.h>
 #include <netdb.h>
 #include <strings.h>
 #include <sys/resource.h>
@@ -406,8 +406,8 @@ class Server {
   }
 
   MHD_Result send(MHD_Connection* connection, const scores::Answer& answer, bool last = false) {
-    MHD_Response* response = MHD_create_response_from_buffer(
-        answer.text.size(), const_cast<char*>(answer.text.data()), MHD_RESPMEM_MUST_COPY);
+    MHD_Response* response = MHD_create_response_from_buffer(answer.text.size(), const_cast<char*>(answer.text.data()),
+                                                             MHD_RESPMEM_MUST_COPY);
     if (response == nullptr) return MHD_NO;
     MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, "text/plain; charset=utf-8");
     if (last) MHD_add_response_header(response, MHD_HTTP_HEADER_CONNECTION, "close");

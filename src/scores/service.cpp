@@ -170,7 +170,8 @@ bool NewGames::take(std::string_view address, Clock::time_point now) {
   const std::scoped_lock lock(mutex_);
   // An address whose share has filled again is as one never seen, so that addresses seen once are not kept forever.
   if (now - pruned_ > std::chrono::minutes(1)) {
-    std::erase_if(by_address_, [&](const auto& each) { return now - each.second.when >= per_game * each.second.games; });
+    std::erase_if(by_address_,
+                  [&](const auto& each) { return now - each.second.when >= per_game * each.second.games; });
     pruned_ = now;
   }
   const auto [found, added] = by_address_.try_emplace(std::string(address), Left{0, now});

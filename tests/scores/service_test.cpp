@@ -44,6 +44,12 @@ Form upload(int game, const std::string& name, int score, const std::string& sec
 }
 Form upload(int game, const std::string& name, int score) { return upload(game, name, score, secret_of(game)); }
 
+// A letter with `count` accents stacked on it.
+std::string accented(std::string letter, int count, const std::string& accent = "\u0301") {
+  for (int each = 0; each < count; ++each) letter += accent;
+  return letter;
+}
+
 Form with(Form form, const std::string& name, const std::string& value) {
   form.emplace_back(name, value);
   return form;
@@ -172,12 +178,7 @@ TEST_F(ScoreService, RefusesTextsThatCouldForgeAPage) {
       upload(2, "\u070F\u0600\u0601\u0605\u06DD\u0890\u08E2", 10),
       upload(2, "\u0301\u0302\u0489", 10),
       upload(2, " \u0301", 10),
-      upload(2, [] {
-               std::string marked = "e";
-               for (int mark = 0; mark < 99; ++mark) marked += "\u0301";
-               return engine::first_characters(marked, common::kLongestName);
-             }(),
-             10),
+      upload(2, engine::first_characters(accented("e", 99), common::kLongestName), 10),
       upload(2, "Ze\u0301\u0302\u0303\u0304\u0305", 10),
       with(sound, "dd", "ALB: 1|\u0600|VID: 2"),
       with(sound, "bb2", "Mira / Theo\n Lo\u0336\u0336\u0336\u0336\u0336w Tide\n Label: Label"),
@@ -193,11 +194,7 @@ TEST_F(ScoreService, RefusesTextsThatCouldForgeAPage) {
 // The game sends the name the player typed as it stands, less what could break a page: any that the name field
 // keeps and that shows a character is taken, and another gets the server's refusal.
 TEST_F(ScoreService, TakesEveryTypedNameThatShowsACharacter) {
-  const std::string kStruckThrough = "Z" + [] {
-    std::string marks;
-    for (int mark = 0; mark < 20; ++mark) marks += "\u0336";
-    return marks;
-  }();
+  const std::string kStruckThrough = accented("Z", 20, "\u0336");
   const struct {
     std::string name;
     int status;
