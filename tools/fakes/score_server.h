@@ -143,7 +143,7 @@ class KeptConnections {
   KeptConnections(int port, const std::string& path, int addresses, int each, std::chrono::milliseconds interval) {
     rlimit files{};
     ::getrlimit(RLIMIT_NOFILE, &files);
-    const auto wanted = static_cast<rlim_t>(addresses * each + 256);
+    const rlim_t wanted = static_cast<rlim_t>(addresses) * static_cast<rlim_t>(each) + 256;
     if (files.rlim_cur < wanted) {
       files.rlim_cur = std::min(wanted, files.rlim_max);
       ::setrlimit(RLIMIT_NOFILE, &files);
