@@ -16,6 +16,7 @@ constexpr auto kFileName = "korvath_zdq11.gd";
 constexpr auto kLastGameKey = "LastGameCompany";
 constexpr int kLastGameBase = 100;
 constexpr auto kSaveFailed = "Nie udało się zapisać gry";
+constexpr auto kSaved = "Gra została zapisana";
 constexpr auto kSavedOverDamaged =
     "Gra została zapisana. Wcześniejszego pliku zapisanych gier nie udało się odczytać, więc zachowano go jako ";
 
@@ -261,9 +262,13 @@ bool SaveLoad::Save(int chosen_slot) {
   slots_[static_cast<std::size_t>(slot)] = std::move(written_slot);
   slots_checksum_ = checksum;
   preferences.set({{kLastGameKey, kLastGameBase + slot}, {kNextGameKey, 0}, {kNextStateKey, -1}});
-  // A file found damaged on the way has just been renamed, which the player must hear of.
+  // A file found damaged on the way has just been renamed, which the player must hear of, and so must a last game that
+  // could not be recorded, or the start card would offer another slot after a restart.
   if (!set_aside_as_.empty()) {
     problem_ = std::string(kSavedOverDamaged) + set_aside_as_.filename().string() + ".";
+  }
+  if (const auto trouble = preferences.take_trouble()) {
+    problem_ = (problem_.empty() ? std::string(kSaved) + "." : problem_) + " " + preferences_trouble(*trouble);
   }
   return true;
 }
@@ -300,6 +305,10 @@ std::string preferences_trouble(const engine::Preferences::Trouble& trouble) {
              ". Wszystko, co dało się z niego odczytać, nadal obowiązuje.";
     case Kind::kInTheWay:
       return "Plik ustawień jest uszkodzony i nie udało się go przenieść, więc nie można zapisywać ustawień.";
+    case Kind::kNotMended:
+      return "Plik ustawień jest uszkodzony i nie udało się go naprawić" +
+             cause_of(trouble.cause, "inny program zbyt długo używa pliku ustawień", trouble.file) +
+             " Wszystko, co dało się z niego odczytać, nadal obowiązuje, a plik pozostawiono bez zmian.";
     case Kind::kFolder:
       return "W miejscu pliku ustawień jest folder, więc nie można zapisywać ustawień.";
     case Kind::kNotStored:
