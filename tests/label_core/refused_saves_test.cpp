@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 
 #include "engine/archive.h"
 #include "engine/files.h"
@@ -179,6 +180,15 @@ TEST_F(RefusedSaves, AGameWithANumberOutsideTheTableThatItPicksFromIsRefusedAlon
       {"a video type too few", [&] { state.VideoTypesList.pop_back(); }},
       {"a specialist candidate too few", [&] { state.EmployerList.pop_back(); }},
       {"an achievement too few", [&] { game.AchievementsList.resize(kAchievementCount - 1); }},
+      {"an artist of the largest star level", [&] { state.ARTIST.nth(0)->CA = std::numeric_limits<int>::max(); }},
+      {"an album of the lowest popularity", [&] { add_album()->popularity = std::numeric_limits<int>::min(); }},
+      {"a track of the largest quality",
+       [&] { add_album()->tracklist.front()->quality = std::numeric_limits<int>::max(); }},
+      {"a released video of the largest rating",
+       [&] {
+         state.wytwornia.Video.push_back(video_of_type(0));
+         state.wytwornia.Video.back()->star = std::numeric_limits<int>::max();
+       }},
   };
   for (const auto& [what, break_it] : cases) {
     save_beside_a_sound_one(break_it);

@@ -108,6 +108,41 @@ bool in_range(const GameSave2& slot) {
                               video_in_range));
 }
 
+// A game keeps the star levels, skills and popularity of its artists, the qualities, stages and marketing of its albums
+// and tracks, and the ratings of its videos to a few hundred at most; a file may hold anything. Within this bound no
+// product that the rules form of them, such as an album's reach or a video's views, leaves its width.
+constexpr int kLargestFactor = 100'000;
+
+bool factors_bounded(const GameSave2& slot) {
+  const QV_GameManager& state = slot.state;
+  const auto small = [](int number) { return number >= -kLargestFactor && number <= kLargestFactor; };
+  const auto artist_small = [&](const ArtistPtr& artist) {
+    return artist == nullptr ||
+           std::ranges::all_of(std::array{artist->CA, artist->PA, artist->popularity, artist->record, artist->video,
+                                          artist->live, artist->awardSkill, artist->speed},
+                               small);
+  };
+  const auto track_small = [&](const TrackPtr& track) { return track == nullptr || small(track->quality); };
+  const auto video_small = [&](const VideoPtr& video) {
+    return video == nullptr || (small(video->star) && track_small(video->track));
+  };
+  const auto album_small = [&](const PlytaPtr& album) {
+    return album == nullptr ||
+           (std::ranges::all_of(std::array{album->quality, album->popularity, album->marketing, album->stan}, small) &&
+            artist_small(album->wykonawca) && artist_small(album->producent) &&
+            std::ranges::all_of(album->tracklist, track_small) && std::ranges::all_of(album->singles, video_small));
+  };
+  const auto all = [](const auto& records, const auto& bounded) { return std::ranges::all_of(records, bounded); };
+  return !slot.used() ||
+         (all(state.ARTIST.values(), artist_small) && all(state.ARTIST_RAP.values(), artist_small) &&
+          all(state.PRODUCENT_RAP.values(), artist_small) &&
+          all(std::array{state.plyta, state.PlytaAward, slot.p}, album_small) &&
+          all(state.PLYTY_MOJE_WYDANE.values(), album_small) && all(state.PLYTY_TEMP.values(), album_small) &&
+          all(state.StreamList, track_small) && all(state.wytwornia.Video, video_small) &&
+          all(std::array{state.VideoProduction, state.wytwornia.VideoPromote, state.wytwornia.zadanie.video},
+              video_small));
+}
+
 // As the player knows the slot: the cards count from 1.
 std::string slot_name(int slot) {
   return slot == kAutosaveSlot ? "The autosave" : "The game in slot " + std::to_string(slot + 1);
@@ -197,7 +232,8 @@ bool SaveLoad2::Load() {
     savedGames = std::move(*slots);
     // A slot that no game could have written is kept as it is, for the others stay sound.
     for (std::size_t slot = 0; slot < savedGames.size(); ++slot) {
-      refused_.at(slot) = !whole(savedGames.at(slot)) || !in_range(savedGames.at(slot));
+      const GameSave2& game = savedGames.at(slot);
+      refused_.at(slot) = !whole(game) || !in_range(game) || !factors_bounded(game);
     }
     replaces_refused_.reset();
     had_saves_ = any_used();
