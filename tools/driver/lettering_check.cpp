@@ -26,8 +26,8 @@ constexpr int kFewestGlyphPixels = 40;
 constexpr double kReadingShare = 0.9;
 
 int channel_distance(QColor one, QColor other) {
-  return std::max({std::abs(one.red() - other.red()), std::abs(one.green() - other.green()),
-                   std::abs(one.blue() - other.blue())});
+  return std::max(
+      {std::abs(one.red() - other.red()), std::abs(one.green() - other.green()), std::abs(one.blue() - other.blue())});
 }
 
 QColor over(QColor top, QColor bottom) {
@@ -93,9 +93,10 @@ std::vector<std::string> find_lettering_faults(QQuickWindow& window) {
       }
     }
     if (glyph_pixels < kFewestGlyphPixels || reading >= kReadingShare * glyph_pixels) continue;
-    faults.push_back(fmt::format("{} in {} reads on {} of {} pixels, down to {:.1f}:1 where {:.1f}:1 is wanted at {} px",
-                                 quote(text.property("text").toString().toStdString()), ink.name().toStdString(),
-                                 reading, glyph_pixels, worst, wanted, shown_size));
+    faults.push_back(
+        fmt::format("{} in {} reads on {} of {} pixels, down to {:.1f}:1 where {:.1f}:1 is wanted at {} px",
+                    quote(text.property("text").toString().toStdString()), ink.name().toStdString(), reading,
+                    glyph_pixels, worst, wanted, shown_size));
   }
   return faults;
 }

@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <iterator>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <utility>
 
