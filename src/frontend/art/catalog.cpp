@@ -37,7 +37,8 @@ const Sprite* Catalog::find(const QString& path) const {
   auto found = sprites_.constFind(key);
   if (found == sprites_.cend()) {
     const auto number = numbered(key);
-    const auto lowest = number ? lowest_of_set_.constFind(number->first) : lowest_of_set_.cend();
+    if (!number) return nullptr;
+    const auto lowest = lowest_of_set_.constFind(number->first);
     if (lowest == lowest_of_set_.cend()) return nullptr;
     found = sprites_.constFind(number->first + QString::number(*lowest));
   }

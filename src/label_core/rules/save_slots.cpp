@@ -269,7 +269,7 @@ bool SaveLoad2::Save() {
   const std::error_code error = engine::write_save_file(path(), kFormat, engine::encode(savedGames), nullptr,
                                                         replaces_refused_ ? &kept : nullptr);
   if (error) tell_failure(error);
-  if (!error && kept) {
+  if (!error && kept && replaces_refused_) {
     game_.show_message(slot_name(*replaces_refused_) + " was damaged. The file that held it has been kept as \"" +
                        kept->filename().string() + "\".");
   }
