@@ -60,17 +60,10 @@ class RefusedSaves : public support::LabelFixture {
     ASSERT_TRUE(save(game, 0));
   }
 
-  // The damaged slot is refused alone: the file stays as it is, a save to another slot keeps it, the others load, and
-  // only a save over it replaces it, once the file as it was has been kept aside.
+  // The damaged slot is refused alone, and says which it is: the file stays as it is, and the other slots load.
   void expect_slot_refused(const std::string& what) {
     SCOPED_TRACE(what);
-    const auto damaged_slot = [this] {
-      SaveLoad2 file(game);
-      file.Load();
-      EXPECT_TRUE(file.refused(0));
-      return engine::encode(file.savedGames.at(0));
-    };
-    const std::string damaged = damaged_slot();
+    const std::string file = engine::read_file(path).value();
     game.requests.InfoPanel = {};
     const int month = state.tura = 77;
 
@@ -78,20 +71,8 @@ class RefusedSaves : public support::LabelFixture {
     EXPECT_EQ(state.tura, month);
     EXPECT_EQ(game.requests.InfoPanel.text,
               "The game in slot 1 is damaged and cannot be loaded. Your other saves are unchanged.");
-    ASSERT_TRUE(WCZYTAJ(game, 2));
-    state.tura = month;
-    EXPECT_TRUE(save(game, 1));
-    EXPECT_EQ(damaged_slot(), damaged);
-    EXPECT_FALSE(std::filesystem::exists(path.string() + ".damaged"));
-
-    const std::string file = engine::read_file(path).value();
-    game.requests.InfoPanel = {};
-    EXPECT_TRUE(save(game, 0));
-    EXPECT_EQ(game.requests.InfoPanel.text,
-              "The game in slot 1 was damaged. The file that held it has been kept as \"aatest23.gd.damaged\".");
-    EXPECT_EQ(engine::read_file(path.string() + ".damaged"), file);
-    EXPECT_TRUE(WCZYTAJ(game, 0));
-    EXPECT_EQ(state.tura, month);
+    EXPECT_TRUE(WCZYTAJ(game, 2));
+    EXPECT_EQ(engine::read_file(path), file);
   }
 
   static VideoPtr video_of_type(int type) {
@@ -194,6 +175,33 @@ TEST_F(RefusedSaves, AGameWithANumberOutsideTheTableThatItPicksFromIsRefusedAlon
     save_beside_a_sound_one(break_it);
     expect_slot_refused(what);
   }
+}
+
+// What a damaged slot holds is kept until a save replaces it, and then in a copy of the file as it was.
+TEST_F(RefusedSaves, ADamagedSlotStaysAsItWasReadUntilASaveReplacesIt) {
+  save_beside_a_sound_one([&] { state.wytwornia.level = 0; });
+  const auto damaged_slot = [this] {
+    SaveLoad2 file(game);
+    file.Load();
+    EXPECT_TRUE(file.refused(0));
+    return engine::encode(file.savedGames.at(0));
+  };
+  const std::string damaged = damaged_slot();
+  ASSERT_TRUE(WCZYTAJ(game, 2));
+  state.tura = 77;
+
+  EXPECT_TRUE(save(game, 1));
+  EXPECT_EQ(damaged_slot(), damaged);
+  EXPECT_FALSE(std::filesystem::exists(path.string() + ".damaged"));
+
+  const std::string file = engine::read_file(path).value();
+  game.requests.InfoPanel = {};
+  EXPECT_TRUE(save(game, 0));
+  EXPECT_EQ(game.requests.InfoPanel.text,
+            "The game in slot 1 was damaged. The file that held it has been kept as \"aatest23.gd.damaged\".");
+  EXPECT_EQ(engine::read_file(path.string() + ".damaged"), file);
+  EXPECT_TRUE(WCZYTAJ(game, 0));
+  EXPECT_EQ(state.tura, 77);
 }
 
 TEST_F(RefusedSaves, AGameAtTheEndsOfEachTableLoads) {
