@@ -339,16 +339,7 @@ void Store::write(const std::vector<Upload*>& uploads) noexcept {
 }
 
 std::vector<Entry> Store::read(int campaign, common::Ranking ranking, int skipped, int count) {
-  std::unique_ptr<Connection> reader;
-  {
-    const std::scoped_lock lock(readers_mutex_);
-    if (!idle_readers_.empty()) {
-      reader = std::move(idle_readers_.back());
-      idle_readers_.pop_back();
-    }
-  }
-  if (!reader) reader = open_reader();
-
+  std::unique_ptr<Connection> reader = take_reader();
   std::vector<Entry> entries;
   {
     Connection::Query page(*reader,
@@ -357,15 +348,40 @@ std::vector<Entry> Store::read(int campaign, common::Ranking ranking, int skippe
                            campaign, ranking, count, skipped);
     while (page.step()) entries.push_back({ranking, page.number(0), page.text(1), page.text(2)});
   }
-  const std::scoped_lock lock(readers_mutex_);
-  idle_readers_.push_back(std::move(reader));
+  give_back(std::move(reader));
   return entries;
 }
 
-std::unique_ptr<Store::Connection> Store::open_reader() {
+bool Store::holds(int campaign, std::int64_t game_id, const Owner& owner) {
+  std::unique_ptr<Connection> reader = take_reader();
+  bool held = false;
+  {
+    Connection::Query entry(*reader, "SELECT 1 FROM entries WHERE campaign = ? AND game = ? AND owner = ? LIMIT 1",
+                            campaign, game_id, owner);
+    held = entry.step();
+  }
+  give_back(std::move(reader));
+  return held;
+}
+
+// An idle reader, or a new one. A reader whose query failed is not given back.
+std::unique_ptr<Store::Connection> Store::take_reader() {
+  {
+    const std::scoped_lock lock(readers_mutex_);
+    if (!idle_readers_.empty()) {
+      std::unique_ptr<Connection> reader = std::move(idle_readers_.back());
+      idle_readers_.pop_back();
+      return reader;
+    }
+  }
   auto reader = std::make_unique<Connection>(file_, SQLITE_OPEN_READWRITE);
   reader->execute("PRAGMA query_only = 1");
   return reader;
+}
+
+void Store::give_back(std::unique_ptr<Connection> reader) {
+  const std::scoped_lock lock(readers_mutex_);
+  idle_readers_.push_back(std::move(reader));
 }
 
 }  // namespace scores
