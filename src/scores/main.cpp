@@ -14,6 +14,8 @@
 #include <cstring>
 #include <iostream>
 #include <limits>
+#include <mutex>
+#include <optional>
 #include <thread>
 #include <unordered_map>
 
@@ -246,6 +248,15 @@ std::optional<scores::Answer> malformed(const std::vector<Header>& headers) {
   return std::nullopt;
 }
 
+// A request's body while it is read, and then its answer. An upload waits for its answer with its connection set
+// aside, so that the thread goes on serving the others.
+struct Request {
+  std::string body;
+  std::mutex mutex;
+  std::optional<scores::Answer> answer;
+  bool set_aside = false;
+};
+
 // Serves the rankings over HTTP, on threads that each wait for many connections at once, until it is destroyed.
 class Server {
  public:
@@ -256,7 +267,8 @@ class Server {
     ::getrlimit(RLIMIT_NOFILE, &files);
     const auto connections = static_cast<unsigned>(std::clamp<rlim_t>(files.rlim_cur, 128, kConnections + 64) - 64);
     daemon_ =
-        MHD_start_daemon(MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_USE_ITC | MHD_USE_TURBO, 0, nullptr,
+        MHD_start_daemon(MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME | MHD_USE_TURBO, 0,
+                         nullptr,
                          nullptr, &answer, this, MHD_OPTION_LISTEN_SOCKET, listening.get(), MHD_OPTION_THREAD_POOL_SIZE,
                          threads, MHD_OPTION_CONNECTION_LIMIT, connections, MHD_OPTION_PER_IP_CONNECTION_LIMIT,
                          kConnectionsPerAddress, MHD_OPTION_CONNECTION_MEMORY_LIMIT, kConnectionMemory,
@@ -266,40 +278,75 @@ class Server {
     if (daemon_ == nullptr) throw std::runtime_error("cannot start serving");
     listening.release();  // the library closes it when it stops
   }
-  ~Server() { MHD_stop_daemon(daemon_); }
+  // The service must take no more uploads by now, so that no connection is set aside once those that wait are back.
+  ~Server() {
+    std::unique_lock lock(waiting_mutex_);
+    answered_.wait(lock, [this] { return waiting_ == 0; });
+    MHD_stop_daemon(daemon_);
+  }
 
   Server(const Server&) = delete;
   Server& operator=(const Server&) = delete;
 
  private:
   static MHD_Result answer(void* self, MHD_Connection* connection, const char* path, const char* method,
-                           const char* /*version*/, const char* upload, std::size_t* upload_size, void** request) try {
-    scores::Service& service = static_cast<Server*>(self)->service_;
+                           const char* /*version*/, const char* upload, std::size_t* upload_size, void** context) try {
+    Server& server = *static_cast<Server*>(self);
     const bool form = std::string_view(method) == MHD_HTTP_METHOD_POST;
-    auto* body = static_cast<std::string*>(*request);
-    if (body == nullptr) {
+    auto* request = static_cast<Request*>(*context);
+    if (request == nullptr) {
       // Answered once the library has taken the headers, so that the connection can be kept.
       const std::vector<Header> headers = headers_of(connection);
       std::optional<scores::Answer> refusal = malformed(headers);
       if (!refusal && form) refusal = refused(connection, headers);
       if (refusal) return send(connection, *refusal);
-      *request = new std::string;
+      *context = new Request;
       return MHD_YES;
     }
     if (*upload_size != 0) {
       // Only a form's body is kept. The library reads as much as the length it understood, which may be more than
       // the one checked above.
-      if (form && body->size() + *upload_size > scores::kLargestBody) {
+      if (form && request->body.size() + *upload_size > scores::kLargestBody) {
         return send(connection, {413, "The form is too large."});
       }
-      if (form) body->append(upload, *upload_size);
+      if (form) request->body.append(upload, *upload_size);
       *upload_size = 0;
       return MHD_YES;
     }
-    if (!form) return send(connection, service.answer(method, path, {}));
-    return send(connection, service.answer(method, path, scores::parse_form(*body)));
+    {
+      const std::scoped_lock lock(request->mutex);
+      if (request->answer) return send(connection, *request->answer);  // back from being set aside
+    }
+    const engine::HttpRequest::Fields fields = form ? scores::parse_form(request->body) : engine::HttpRequest::Fields();
+    server.wait_for_answer();
+    server.service_.answer(method, path, fields,
+                           [&server, connection, request](scores::Answer answer) {
+                             bool set_aside = false;
+                             {
+                               const std::scoped_lock lock(request->mutex);
+                               request->answer = std::move(answer);
+                               set_aside = request->set_aside;
+                             }
+                             // The library may end the request as soon as it is back, so nothing of it is used after.
+                             if (set_aside) MHD_resume_connection(connection);
+                             server.answered();
+                           });
+    const std::scoped_lock lock(request->mutex);
+    if (request->answer) return send(connection, *request->answer);
+    request->set_aside = true;
+    MHD_suspend_connection(connection);
+    return MHD_YES;
   } catch (const std::exception&) {
     return send(connection, {500, "The server failed."});
+  }
+
+  void wait_for_answer() {
+    const std::scoped_lock lock(waiting_mutex_);
+    ++waiting_;
+  }
+  void answered() {
+    const std::scoped_lock lock(waiting_mutex_);
+    if (--waiting_ == 0) answered_.notify_all();
   }
 
   // Whether a form is refused before its body is read.
@@ -324,7 +371,7 @@ class Server {
 
   static void notify_completed(void* self, MHD_Connection* connection, void** request,
                                MHD_RequestTerminationCode /*why*/) {
-    delete static_cast<std::string*>(std::exchange(*request, nullptr));
+    delete static_cast<Request*>(std::exchange(*request, nullptr));
     static_cast<Server*>(self)->watch_.answered(connection);
   }
 
@@ -335,6 +382,9 @@ class Server {
   }
 
   scores::Service& service_;
+  std::mutex waiting_mutex_;
+  std::condition_variable answered_;
+  int waiting_ = 0;  // requests whose answers the service has yet to give
   Watch watch_;
   MHD_Daemon* daemon_ = nullptr;
 };
@@ -354,6 +404,7 @@ void serve(const Options& options) {
   std::cout << "Serving on http://" << options.host << ':' << port << std::endl;
   int received = 0;
   sigwait(&stop_signals, &received);
+  service.stop_uploads();
 }
 
 }  // namespace

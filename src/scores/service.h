@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,9 +25,18 @@ class Service {
   // Throws StoreError.
   explicit Service(const std::filesystem::path& file) : store_(file) {}
 
+  using Answered = std::function<void(Answer)>;
+  // Calls `answered` once: at once, or for an upload on the writer's thread once it is written. It must not throw.
+  void answer(std::string_view method, std::string_view path, const engine::HttpRequest::Fields& form,
+              Answered answered);
+  // The same, waiting for the answer.
   Answer answer(std::string_view method, std::string_view path, const engine::HttpRequest::Fields& form);
+  // Refuses uploads from now on; those that wait are still written.
+  void stop_uploads() { store_.stop_writing(); }
 
  private:
+  std::optional<Answer> answer_or_hand_over(std::string_view method, std::string_view path,
+                                            const engine::HttpRequest::Fields& form, Answered& answered);
   std::string page(int campaign, common::Ranking ranking, int page);
 
   Store store_;
