@@ -458,7 +458,7 @@ void Store::keep_log_short() {
     if (copier_gone_ || log_frames_ < next_restart_) return;
   }
   // Reads that began before the last commit would keep the copy from the end of the log.
-  { const std::unique_lock reads_ended(reading_); }
+  wait_for_reads_begun();
   std::unique_lock lock(log_mutex_);
   all_asked_ = true;
   log_changed_.notify_all();
@@ -500,27 +500,42 @@ void Store::copy_log(const std::stop_token& stop) {
 
 std::vector<Entry> Store::read(int campaign, common::Ranking ranking, int skipped, int count) {
   std::unique_ptr<Connection> reader;
+  int turn = 0;
   {
     const std::scoped_lock lock(readers_mutex_);
     if (!idle_readers_.empty()) {
       reader = std::move(idle_readers_.back());
       idle_readers_.pop_back();
     }
+    turn = turn_;
+    ++reading_[turn];
   }
-  if (!reader) reader = open_reader();
-
   std::vector<Entry> entries;
-  {
-    const std::shared_lock reading(reading_);
+  try {
+    if (!reader) reader = open_reader();
     Connection::Query page(*reader,
                            "SELECT value, headline, detail FROM entries WHERE campaign = ? AND ranking = ? "
                            "ORDER BY value DESC, serial LIMIT ? OFFSET ?",
                            campaign, ranking, count, skipped);
     while (page.step()) entries.push_back({ranking, page.number(0), page.text(1), page.text(2)});
+  } catch (...) {
+    read_ended(turn, nullptr);
+    throw;
   }
-  const std::scoped_lock lock(readers_mutex_);
-  idle_readers_.push_back(std::move(reader));
+  read_ended(turn, std::move(reader));
   return entries;
+}
+
+void Store::read_ended(int turn, std::unique_ptr<Connection> reader) {
+  const std::scoped_lock lock(readers_mutex_);
+  if (reader) idle_readers_.push_back(std::move(reader));
+  if (--reading_[turn] == 0) reads_ended_.notify_all();
+}
+
+void Store::wait_for_reads_begun() {
+  std::unique_lock lock(readers_mutex_);
+  const int turn = std::exchange(turn_, 1 - turn_);
+  reads_ended_.wait(lock, [&] { return reading_[turn] == 0; });
 }
 
 std::unique_ptr<Store::Connection> Store::open_reader() {

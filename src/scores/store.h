@@ -9,7 +9,6 @@
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <shared_mutex>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -67,6 +66,8 @@ class Store {
   struct Upload;
 
   std::unique_ptr<Connection> open_reader();
+  void read_ended(int turn, std::unique_ptr<Connection> reader);
+  void wait_for_reads_begun();
   void write_uploads();
   // Gives each upload its rank or its failure. Memory that runs out once they are committed ends the program, rather
   // than leave ranks that differ from the file.
@@ -87,9 +88,12 @@ class Store {
   std::atomic<bool> stopping_ = false;
 
   std::mutex readers_mutex_;
+  std::condition_variable reads_ended_;
   std::vector<std::unique_ptr<Connection>> idle_readers_;
-  // Held shared while a page is read, so that the writer can wait out the reads that began before a commit.
-  std::shared_mutex reading_;
+  // Pages read in each of two turns, so that the writer can wait for the reads that began before a moment to end
+  // while later ones go on.
+  std::array<int, 2> reading_{};
+  int turn_ = 0;
 
   // The log is copied into the file on a thread of its own, which waits for the disk; the writer asks it to copy
   // all of it, and writes nothing meanwhile, when the log has grown long enough to start again from its beginning.
