@@ -268,11 +268,10 @@ class Server {
     const auto connections = static_cast<unsigned>(std::clamp<rlim_t>(files.rlim_cur, 128, kConnections + 64) - 64);
     daemon_ =
         MHD_start_daemon(MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME | MHD_USE_TURBO, 0,
-                         nullptr,
-                         nullptr, &answer, this, MHD_OPTION_LISTEN_SOCKET, listening.get(), MHD_OPTION_THREAD_POOL_SIZE,
-                         threads, MHD_OPTION_CONNECTION_LIMIT, connections, MHD_OPTION_PER_IP_CONNECTION_LIMIT,
-                         kConnectionsPerAddress, MHD_OPTION_CONNECTION_MEMORY_LIMIT, kConnectionMemory,
-                         MHD_OPTION_CONNECTION_TIMEOUT, static_cast<unsigned>(kRequestTime.count()),
+                         nullptr, nullptr, &answer, this, MHD_OPTION_LISTEN_SOCKET, listening.get(),
+                         MHD_OPTION_THREAD_POOL_SIZE, threads, MHD_OPTION_CONNECTION_LIMIT, connections,
+                         MHD_OPTION_PER_IP_CONNECTION_LIMIT, kConnectionsPerAddress, MHD_OPTION_CONNECTION_MEMORY_LIMIT,
+                         kConnectionMemory, MHD_OPTION_CONNECTION_TIMEOUT, static_cast<unsigned>(kRequestTime.count()),
                          MHD_OPTION_NOTIFY_CONNECTION, &notify_connection, this, MHD_OPTION_NOTIFY_COMPLETED,
                          &notify_completed, this, MHD_OPTION_UNESCAPE_CALLBACK, &unescaped, nullptr, MHD_OPTION_END);
     if (daemon_ == nullptr) throw std::runtime_error("cannot start serving");
@@ -319,18 +318,17 @@ class Server {
     }
     const engine::HttpRequest::Fields fields = form ? scores::parse_form(request->body) : engine::HttpRequest::Fields();
     server.wait_for_answer();
-    server.service_.answer(method, path, fields,
-                           [&server, connection, request](scores::Answer answer) {
-                             bool set_aside = false;
-                             {
-                               const std::scoped_lock lock(request->mutex);
-                               request->answer = std::move(answer);
-                               set_aside = request->set_aside;
-                             }
-                             // The library may end the request as soon as it is back, so nothing of it is used after.
-                             if (set_aside) MHD_resume_connection(connection);
-                             server.answered();
-                           });
+    server.service_.answer(method, path, fields, [&server, connection, request](scores::Answer answer) {
+      bool set_aside = false;
+      {
+        const std::scoped_lock lock(request->mutex);
+        request->answer = std::move(answer);
+        set_aside = request->set_aside;
+      }
+      // The library may end the request as soon as it is back, so nothing of it is used after.
+      if (set_aside) MHD_resume_connection(connection);
+      server.answered();
+    });
     const std::scoped_lock lock(request->mutex);
     if (request->answer) return send(connection, *request->answer);
     request->set_aside = true;

@@ -26,7 +26,8 @@ class Service {
   explicit Service(const std::filesystem::path& file) : store_(file) {}
 
   using Answered = std::function<void(Answer)>;
-  // Calls `answered` once: at once, or for an upload on the writer's thread once it is written. It must not throw.
+  // Calls `answered` once: at once, or for an upload on a thread of the store's once it is written. It must not
+  // throw.
   void answer(std::string_view method, std::string_view path, const engine::HttpRequest::Fields& form,
               Answered answered);
   // The same, waiting for the answer.

@@ -2,7 +2,9 @@
 
 #include <ext/pb_ds/assoc_container.hpp>
 #include <ext/pb_ds/tree_policy.hpp>
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <exception>
@@ -18,9 +20,9 @@ constexpr int kSchemaVersion = 3;
 // The log is copied into the file once this much is new in it, and at least once a second while anything is. When it
 // holds kRestartBytes, the writer waits for all of it to be copied, and the next transaction writes it from its
 // beginning; the file of the log is cut back to kLogLimit should it have grown past it.
-constexpr int kCopyBytes = 8 << 20;
-constexpr int kRestartBytes = 32 << 20;
-constexpr const char* kLogLimit = "PRAGMA journal_size_limit = 50331648";
+constexpr int kCopyBytes = 1 << 20;
+constexpr int kRestartBytes = 48 << 20;
+constexpr const char* kLogLimit = "PRAGMA journal_size_limit = 58720256";
 constexpr auto kCopyInterval = std::chrono::seconds(1);
 // Changes noted by other programs that the file keeps for other servers on it, and how many at most are caught up
 // with one by one rather than by reading every entry again.
@@ -106,6 +108,8 @@ class Store::Connection {
   void execute(const char* sql) {
     if (sqlite3_exec(database_.get(), sql, nullptr, nullptr, nullptr) != SQLITE_OK) fail();
   }
+  // The same for one statement, kept prepared for the next time.
+  void run(const char* sql);
 
   // Waits for another program's lock as long as kBusyMilliseconds, unless `given_up` is set meanwhile; and runs no
   // triggers.
@@ -126,8 +130,7 @@ class Store::Connection {
   int checkpoint() {
     int logged = 0;
     int copied = 0;
-    const int result =
-        sqlite3_wal_checkpoint_v2(database_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, &copied);
+    const int result = sqlite3_wal_checkpoint_v2(database_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, &copied);
     return result == SQLITE_OK ? copied : -1;
   }
 
@@ -214,6 +217,11 @@ class Store::Connection {
   std::map<const char*, Finalized> statements_;  // by the address of their text, which is a literal
 };
 
+void Store::Connection::run(const char* sql) {
+  Query statement(*this, sql);
+  statement.step();
+}
+
 // Every ranking's places in memory, so that a rank is found in logarithmic time. Built from the file when it opens,
 // and caught up with what other programs note of their changes to it.
 struct Store::Ranks {
@@ -239,14 +247,14 @@ struct Store::Ranks {
     std::vector<std::int64_t> serials;
     bool noted = true;
     {
-      Connection::Query changes(writer, "SELECT id, serial, campaign, ranking, value FROM changes WHERE id > ? ORDER BY id",
-                                seen);
+      Connection::Query changes(
+          writer, "SELECT id, serial, campaign, ranking, value FROM changes WHERE id > ? ORDER BY id", seen);
       std::int64_t expected = seen + 1;
       for (; noted && changes.step(); ++expected) {
         noted = changes.number(0) == expected && !changes.is_null(1) && serials.size() < kMostChanges;
         if (!changes.is_null(2)) {
-          const auto found = by_campaign.find(
-              {static_cast<int>(changes.number(2)), static_cast<common::Ranking>(changes.number(3))});
+          const auto found =
+              by_campaign.find({static_cast<int>(changes.number(2)), static_cast<common::Ranking>(changes.number(3))});
           if (found != by_campaign.end()) found->second.erase({changes.number(4), changes.number(1)});
         }
         serials.push_back(changes.number(1));
@@ -302,14 +310,20 @@ Store::Store(const std::filesystem::path& file)
   copy_frames_ = kCopyBytes / page;
   sqlite3_wal_hook(writer_->get(), &Store::logged, this);
   copier_ = std::jthread([this](const std::stop_token& stop) { copy_log(stop); });
+  answerer_ = std::jthread([this] { answer_uploads(); });
   writer_thread_ = std::jthread([this] { write_uploads(); });
 }
 
 Store::~Store() {
   stop_writing();
   writer_thread_.join();
+  answerer_.join();
   copier_.request_stop();
   copier_.join();
+  // Freeing the trees of many labels takes about as long as closing the file, so they go meanwhile.
+  const std::jthread freeing([ranks = std::move(ranks_)] {});
+  idle_readers_.clear();
+  writer_.reset();
 }
 
 void Store::stop_writing() {
@@ -333,8 +347,7 @@ struct Store::Upload {
   std::exception_ptr failure;
 };
 
-void Store::replace(int campaign, std::int64_t game_id, const Owner& owner, std::vector<Entry> entries,
-                    Ranked ranked) {
+void Store::replace(int campaign, std::int64_t game_id, const Owner& owner, std::vector<Entry> entries, Ranked ranked) {
   if (entries.empty()) return ranked(0, std::make_exception_ptr(StoreError("An upload holds at least one entry.")));
   {
     const std::scoped_lock lock(queue_mutex_);
@@ -363,12 +376,34 @@ void Store::write_uploads() {
     {
       std::unique_lock lock(queue_mutex_);
       queue_filled_.wait(lock, [this] { return !queued_.empty() || stopping_; });
-      if (queued_.empty()) return;
+      if (queued_.empty()) break;
       uploads = std::exchange(queued_, {});
     }
     write(uploads);
-    for (const std::unique_ptr<Upload>& upload : uploads) upload->ranked(upload->rank, upload->failure);
+    {
+      const std::scoped_lock lock(written_mutex_);
+      std::ranges::move(uploads, std::back_inserter(written_));
+    }
+    written_filled_.notify_one();
     keep_log_short();
+  }
+  {
+    const std::scoped_lock lock(written_mutex_);
+    all_written_ = true;
+  }
+  written_filled_.notify_one();
+}
+
+void Store::answer_uploads() {
+  for (bool last = false; !last;) {
+    std::vector<std::unique_ptr<Upload>> uploads;
+    {
+      std::unique_lock lock(written_mutex_);
+      written_filled_.wait(lock, [this] { return !written_.empty() || all_written_; });
+      uploads = std::exchange(written_, {});
+      last = all_written_;
+    }
+    for (const std::unique_ptr<Upload>& upload : uploads) upload->ranked(upload->rank, upload->failure);
   }
 }
 
@@ -377,11 +412,11 @@ void Store::write_uploads() {
 void Store::write(const std::vector<std::unique_ptr<Upload>>& uploads) noexcept {
   Connection& writer = *writer_;
   try {
-    writer.execute("BEGIN IMMEDIATE");
+    writer.run("BEGIN IMMEDIATE");
     try {
       if (writer.number("PRAGMA data_version") != ranks_->data_version) ranks_->catch_up(writer);
       for (const std::unique_ptr<Upload>& upload : uploads) {
-        writer.execute("SAVEPOINT upload");
+        writer.run("SAVEPOINT upload");
         try {
           Connection::Query old(writer,
                                 "DELETE FROM entries WHERE campaign = ? AND game = ? AND owner = ? "
@@ -397,7 +432,7 @@ void Store::write(const std::vector<std::unique_ptr<Upload>>& uploads) noexcept 
             insert.step();
             upload->added.push_back({entry.ranking, {entry.value, insert.number(0)}});
           }
-          writer.execute("RELEASE upload");
+          writer.run("RELEASE upload");
         } catch (const StoreError&) {
           upload->failure = std::current_exception();
           upload->removed.clear();
@@ -416,7 +451,7 @@ void Store::write(const std::vector<std::unique_ptr<Upload>>& uploads) noexcept 
         Connection::Query old(writer, "DELETE FROM changes WHERE id <= ?", ranks_->seen - kKeptChanges);
         old.step();
       }
-      writer.execute("COMMIT");
+      writer.run("COMMIT");
     } catch (...) {
       writer.roll_back();
       throw;
@@ -479,23 +514,31 @@ void Store::copy_log(const std::stop_token& stop) {
     log_changed_.notify_all();
     return;
   }
+  // A copy that reaches the end of the log waits for the disk to hold all that the copies before it wrote, unless they
+  // were made to wait for it themselves, as they are here, while the writer writes on.
+  const int file = ::open(file_.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
   std::unique_lock lock(log_mutex_);
   while (!stop.stop_requested()) {
-    const bool due = log_changed_.wait_for(lock, stop, kCopyInterval, [this] {
-      return all_asked_ || log_frames_ - copied_frames_ >= copy_frames_;
-    });
+    const bool due = log_changed_.wait_for(
+        lock, stop, kCopyInterval, [this] { return all_asked_ || log_frames_ - copied_frames_ >= copy_frames_; });
     if (stop.stop_requested()) break;
     if (!due && log_frames_ == copied_frames_) continue;
     const bool all = all_asked_;
     lock.unlock();
     const int copied = copier->checkpoint();
     lock.lock();
+    if (!all && !all_asked_ && copied > 0 && file >= 0) {
+      lock.unlock();
+      ::fdatasync(file);
+      lock.lock();
+    }
     if (copied >= 0) copied_frames_ = copied;
     if (all) {
       all_asked_ = false;
       log_changed_.notify_all();
     }
   }
+  if (file >= 0) ::close(file);
 }
 
 std::vector<Entry> Store::read(int campaign, common::Ranking ranking, int skipped, int count) {

@@ -50,7 +50,8 @@ class Store {
   using Ranked = std::function<void(std::int64_t rank, std::exception_ptr failure)>;
 
   // Replaces all that this game has entered in this campaign, or nothing, and calls `ranked` once with the rank of
-  // the first entry: on the writer's thread once the upload is written, or on the caller's if it is refused at once.
+  // the first entry: on a thread of the store's once the upload is written, or on the caller's if it is refused at
+  // once.
   // A game is its id together with its owner: games that drew one id do not touch each other's entries.
   void replace(int campaign, std::int64_t game_id, const Owner& owner, std::vector<Entry> entries, Ranked ranked);
   // The same, waiting for the rank.
@@ -69,6 +70,7 @@ class Store {
   void read_ended(int turn, std::unique_ptr<Connection> reader);
   void wait_for_reads_begun();
   void write_uploads();
+  void answer_uploads();
   // Gives each upload its rank or its failure. Memory that runs out once they are committed ends the program, rather
   // than leave ranks that differ from the file.
   void write(const std::vector<std::unique_ptr<Upload>>& uploads) noexcept;
@@ -107,7 +109,14 @@ class Store {
   int copy_frames_ = 0;       // new in the log, at which the copier copies them
   int next_restart_ = 0;      // frames in the log at which the writer next asks for it all
 
+  // Written uploads are answered on a thread of their own, so that the writer goes on to the next transaction.
+  std::mutex written_mutex_;
+  std::condition_variable written_filled_;
+  std::vector<std::unique_ptr<Upload>> written_;
+  bool all_written_ = false;
+
   std::jthread copier_;
+  std::jthread answerer_;
   std::jthread writer_thread_;  // last, so that it ends before the rest goes
 };
 

@@ -348,7 +348,8 @@ Sustained& sustained(const path& folder) {
         const Clock::time_point now = Clock::now();
         std::error_code error;
         const auto log_size = std::filesystem::file_size(file.string() + "-wal", error);
-        if (!error) figures.largest_log_mb = std::max(figures.largest_log_mb, static_cast<double>(log_size) / (1 << 20));
+        if (!error)
+          figures.largest_log_mb = std::max(figures.largest_log_mb, static_cast<double>(log_size) / (1 << 20));
         if (const std::optional<LogIndex> index = log_index(file)) {
           pending.push_back({now, index->salt, index->frames});
           while (!pending.empty() && (pending.front().salt != index->salt || pending.front().frames <= index->copied)) {
@@ -371,7 +372,8 @@ Sustained& sustained(const path& folder) {
   }
   figures.log_left = std::filesystem::exists(file.string() + "-wal");
   const Database database = open(file, SQLITE_OPEN_READONLY);
-  const Statement labels = prepared(database.get(), "SELECT game, value FROM entries WHERE campaign = 0 AND ranking = 0");
+  const Statement labels =
+      prepared(database.get(), "SELECT game, value FROM entries WHERE campaign = 0 AND ranking = 0");
   std::map<int, std::int64_t> held;
   while (sqlite3_step(labels.get()) == SQLITE_ROW) {
     held[sqlite3_column_int(labels.get(), 0)] = sqlite3_column_int64(labels.get(), 1);
@@ -441,8 +443,9 @@ Figures server_figures(const path& folder) {
          return std::pair{times.percentile(times.pages, 0.99), std::string()};
        }),
        1},
-      {"server: the first upload after another program wrote the file", 100,
-       measured([folder] { return std::pair{upload_after_outside_write(folder), std::string("among 1,000,000 labels")}; }),
+      {"server: the first upload after another program wrote the file", 100, measured([folder] {
+         return std::pair{upload_after_outside_write(folder), std::string("among 1,000,000 labels")};
+       }),
        1},
       {"server: the log's file " + after, 64, measured([folder] {
          const Sustained& figures = sustained(folder);

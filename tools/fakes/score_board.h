@@ -20,16 +20,17 @@ inline engine::HttpRequest::Fields board_upload(int game, std::int64_t score) {
   const std::string id = std::to_string(game);
   const std::string name = fmt::format("Label {}", game);
   const std::int64_t sold = score % 100'000;
-  engine::HttpRequest::Fields form{{"aa", id},
-                                   {"aa2", id},
-                                   {"aa3", id},
-                                   {"aa7", id},
-                                   {"bb", name},
-                                   {"cc", std::to_string(score)},
-                                   {"dd", "ALB: 3|VID: 2"},
-                                   {"ff", common::check_text(game, name, score)},
-                                   {"bb2", fmt::format("Artist {0} / Album {0}\n Sold: {1}\n Label: {2}", game, sold, name)},
-                                   {"cc2", std::to_string(sold)}};
+  engine::HttpRequest::Fields form{
+      {"aa", id},
+      {"aa2", id},
+      {"aa3", id},
+      {"aa7", id},
+      {"bb", name},
+      {"cc", std::to_string(score)},
+      {"dd", "ALB: 3|VID: 2"},
+      {"ff", common::check_text(game, name, score)},
+      {"bb2", fmt::format("Artist {0} / Album {0}\n Sold: {1}\n Label: {2}", game, sold, name)},
+      {"cc2", std::to_string(sold)}};
   if (game % 5 < 3) {
     const std::int64_t views = score % 7919;
     form.emplace_back("bb3", fmt::format("Artist {}: Track\nLabel: {}\nVIEWS: {}", game, name, views));
