@@ -18,6 +18,9 @@ inline constexpr int kNoEntry = -5;
 
 inline constexpr int kEntriesOnAPage = 10;
 
+// The file in the data folder that keeps the rankings when no server is set.
+inline constexpr std::string_view kLocalRankingsFile = "scores.sqlite";
+
 constexpr int pages_of(Ranking ranking) { return ranking == Ranking::kLabels ? 5 : 4; }
 
 std::string page_path(int campaign, Ranking ranking, int page);

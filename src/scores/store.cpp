@@ -3,6 +3,7 @@
 #include <ext/pb_ds/assoc_container.hpp>
 #include <ext/pb_ds/tree_policy.hpp>
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -92,16 +93,34 @@ struct Place {
 using Places = __gnu_pbds::tree<Place, __gnu_pbds::null_type, std::less<>, __gnu_pbds::rb_tree_tag,
                                 __gnu_pbds::tree_order_statistics_node_update>;
 
+// The file's own name is left as it is, and the folders above it are resolved, since SQLite refuses a link anywhere
+// in the path that it is given.
+std::filesystem::path with_folder_resolved(const std::filesystem::path& file) {
+  std::error_code error;
+  const std::filesystem::path folder =
+      std::filesystem::weakly_canonical(file.has_parent_path() ? file.parent_path() : ".", error);
+  return error ? file : folder / file.filename();
+}
+
 }  // namespace
 
 // One connection with its prepared statements. Used by one thread at a time.
 class Store::Connection {
  public:
+  // A link in the file's place is never followed, or it could have a file made or written anywhere: it is refused like
+  // any file that cannot be opened.
   Connection(const std::filesystem::path& file, int flags) {
     sqlite3* database = nullptr;
-    const int result = sqlite3_open_v2(file.c_str(), &database, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int result =
+        sqlite3_open_v2(file.c_str(), &database, flags | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW, nullptr);
     database_.reset(database);
-    if (result != SQLITE_OK) throw StoreError(database ? sqlite3_errmsg(database) : sqlite3_errstr(result));
+    if (result != SQLITE_OK) {
+      const bool link = database && sqlite3_extended_errcode(database) == SQLITE_CANTOPEN_SYMLINK;
+      throw StoreError(fmt::format("The rankings file {} cannot be opened: {}.", file.string(),
+                                   link                  ? "it is a symbolic link"
+                                   : database != nullptr ? sqlite3_errmsg(database)
+                                                         : sqlite3_errstr(result)));
+    }
     sqlite3_busy_timeout(database, kBusyMilliseconds);
   }
 
@@ -277,8 +296,8 @@ struct Store::Ranks {
 };
 
 Store::Store(const std::filesystem::path& file)
-    : file_(file),
-      writer_(std::make_unique<Connection>(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)),
+    : file_(with_folder_resolved(file)),
+      writer_(std::make_unique<Connection>(file_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)),
       ranks_(std::make_unique<Ranks>()) {
   writer_->write_alone(stopping_);
   writer_->execute(
