@@ -19,12 +19,13 @@ namespace {
 constexpr int kBusyMilliseconds = 5000;
 constexpr int kSchemaVersion = 3;
 // The log is copied into the file once this much is new in it, and at least once a second while anything is. When it
-// holds kRestartBytes, the writer waits for all of it to be copied, and the next transaction writes it from its
-// beginning; the file of the log is cut back to kLogLimit should it have grown past it.
+// holds kRestartBytes, the writer waits as long as kLongestStall for all of it to be copied, and the next transaction
+// writes it from its beginning; the file of the log is cut back to kLogLimit should it have grown past it.
 constexpr int kCopyBytes = 1 << 20;
 constexpr int kRestartBytes = 48 << 20;
 constexpr const char* kLogLimit = "PRAGMA journal_size_limit = 58720256";
 constexpr auto kCopyInterval = std::chrono::seconds(1);
+constexpr auto kLongestStall = std::chrono::milliseconds(200);
 // Changes noted by other programs that the file keeps for other servers on it, and how many at most are caught up
 // with one by one rather than by reading every entry again.
 constexpr std::int64_t kKeptChanges = 10'000;
@@ -516,7 +517,8 @@ void Store::keep_log_short() {
   std::unique_lock lock(log_mutex_);
   all_asked_ = true;
   log_changed_.notify_all();
-  log_changed_.wait(lock, [this] { return !all_asked_ || copier_gone_; });
+  // A disk that keeps the copy waiting lets the log grow rather than hold the uploads.
+  log_changed_.wait_for(lock, kLongestStall, [this] { return !all_asked_ || copier_gone_; });
   // Unless the next commit finds the log started again, as the hook then sees.
   next_restart_ = log_frames_ + copy_frames_;
 }

@@ -2,7 +2,6 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -165,7 +164,10 @@ Times load(int port, int games, int uploaders, int readers, Clock::duration leng
         }
         const Clock::time_point asked = Clock::now();
         connection.send(request);
-        if (connection.answer().status != 200) throw std::runtime_error("the server refused " + request.substr(0, 60));
+        // A slow answer is measured, not taken for a refusal.
+        if (const fakes::Answer answer = connection.answer(10s); answer.status != 200) {
+          throw std::runtime_error(fmt::format("the server answered {} to {}", answer.status, request.substr(0, 60)));
+        }
         own.push_back(milliseconds(Clock::now() - asked));
         if (uploader >= 0) acknowledged[game] = score;
       }
@@ -335,8 +337,7 @@ Sustained& sustained(const path& folder) {
   {
     fakes::ScoreServer server(file, 0, 300s);
     if (server.port() == 0) throw std::runtime_error("the score server did not start: " + server.errors());
-    std::atomic<bool> loading = true;
-    std::jthread watch([&] {
+    std::jthread watch([&](const std::stop_token& stop) {
       // Times at which the log held so many frames, oldest first, until the main file holds them.
       struct Sample {
         Clock::time_point when;
@@ -344,7 +345,7 @@ Sustained& sustained(const path& folder) {
         std::uint32_t frames;
       };
       std::deque<Sample> pending;
-      while (loading) {
+      while (!stop.stop_requested()) {
         const Clock::time_point now = Clock::now();
         std::error_code error;
         const auto log_size = std::filesystem::file_size(file.string() + "-wal", error);
@@ -364,7 +365,7 @@ Sustained& sustained(const path& folder) {
       }
     });
     figures.times = load(server.port(), kLabels, kClients, 0, sustained_time());
-    loading = false;
+    watch.request_stop();
     watch.join();
     const Clock::time_point asked = Clock::now();
     figures.exit_status = server.end(10s);
@@ -449,8 +450,11 @@ Figures server_figures(const path& folder) {
        1},
       {"server: the log's file " + after, 64, measured([folder] {
          const Sustained& figures = sustained(folder);
-         return std::pair{figures.largest_log_mb, fmt::format("the largest it grew; {:.0f} uploads a second",
-                                                              figures.times.per_second(figures.times.uploads))};
+         Times times = figures.times;
+         return std::pair{figures.largest_log_mb,
+                          fmt::format("the largest it grew; {:.0f} uploads a second, p99 {:.1f} ms, slowest {:.0f} ms",
+                                      times.per_second(times.uploads), times.percentile(times.uploads, 0.99),
+                                      times.percentile(times.uploads, 1))};
        }),
        1, "MB"},
       {"server: the main file behind the last upload taken " + after, 5000, measured([folder] {
