@@ -562,50 +562,80 @@ void Store::copy_log(const std::stop_token& stop) {
   if (file >= 0) ::close(file);
 }
 
-std::vector<Entry> Store::read(int campaign, common::Ranking ranking, int skipped, int count) {
-  std::unique_ptr<Connection> reader;
-  int turn = 0;
-  {
-    const std::scoped_lock lock(readers_mutex_);
-    if (!idle_readers_.empty()) {
-      reader = std::move(idle_readers_.back());
-      idle_readers_.pop_back();
+// A reader for one read, idle or new, given back once the read has gone well; a reader whose query failed is not.
+// Each read counts in the turn in which it began, so that the writer can wait for those begun before a moment.
+class Store::Reading {
+ public:
+  explicit Reading(Store& store) : store_(store) {
+    {
+      const std::scoped_lock lock(store.readers_mutex_);
+      turn_ = store.turn_;
+      ++store.reading_[turn_];
+      if (!store.idle_readers_.empty()) {
+        reader_ = std::move(store.idle_readers_.back());
+        store.idle_readers_.pop_back();
+      }
     }
-    turn = turn_;
-    ++reading_[turn];
+    if (reader_) return;
+    try {
+      reader_ = std::make_unique<Connection>(store.file_, SQLITE_OPEN_READWRITE);
+      reader_->execute("PRAGMA query_only = 1");
+    } catch (...) {
+      ended(false);
+      throw;
+    }
   }
+  ~Reading() { ended(sound_); }
+  Reading(const Reading&) = delete;
+  Reading& operator=(const Reading&) = delete;
+
+  Connection& reader() { return *reader_; }
+  void went_well() { sound_ = true; }
+
+ private:
+  void ended(bool give_back) {
+    const std::scoped_lock lock(store_.readers_mutex_);
+    if (give_back) store_.idle_readers_.push_back(std::move(reader_));
+    if (--store_.reading_[turn_] == 0) store_.reads_ended_.notify_all();
+  }
+
+  Store& store_;
+  std::unique_ptr<Connection> reader_;
+  int turn_ = 0;
+  bool sound_ = false;
+};
+
+std::vector<Entry> Store::read(int campaign, common::Ranking ranking, int skipped, int count) {
+  Reading reading(*this);
   std::vector<Entry> entries;
-  try {
-    if (!reader) reader = open_reader();
-    Connection::Query page(*reader,
+  {
+    Connection::Query page(reading.reader(),
                            "SELECT value, headline, detail FROM entries WHERE campaign = ? AND ranking = ? "
                            "ORDER BY value DESC, serial LIMIT ? OFFSET ?",
                            campaign, ranking, count, skipped);
     while (page.step()) entries.push_back({ranking, page.number(0), page.text(1), page.text(2)});
-  } catch (...) {
-    read_ended(turn, nullptr);
-    throw;
   }
-  read_ended(turn, std::move(reader));
+  reading.went_well();
   return entries;
 }
 
-void Store::read_ended(int turn, std::unique_ptr<Connection> reader) {
-  const std::scoped_lock lock(readers_mutex_);
-  if (reader) idle_readers_.push_back(std::move(reader));
-  if (--reading_[turn] == 0) reads_ended_.notify_all();
+bool Store::holds(int campaign, std::int64_t game_id, const Owner& owner) {
+  Reading reading(*this);
+  bool held = false;
+  {
+    Connection::Query entry(reading.reader(),
+                            "SELECT 1 FROM entries WHERE campaign = ? AND game = ? AND owner = ? LIMIT 1", campaign,
+                            game_id, owner);
+    held = entry.step();
+  }
+  reading.went_well();
+  return held;
 }
 
 void Store::wait_for_reads_begun() {
   std::unique_lock lock(readers_mutex_);
   const int turn = std::exchange(turn_, 1 - turn_);
   reads_ended_.wait(lock, [&] { return reading_[turn] == 0; });
-}
-
-std::unique_ptr<Store::Connection> Store::open_reader() {
-  auto reader = std::make_unique<Connection>(file_, SQLITE_OPEN_READWRITE);
-  reader->execute("PRAGMA query_only = 1");
-  return reader;
 }
 
 }  // namespace scores

@@ -57,6 +57,8 @@ class Store {
   // The same, waiting for the rank.
   std::int64_t replace(int campaign, std::int64_t game_id, const Owner& owner, const std::vector<Entry>& entries);
   std::vector<Entry> read(int campaign, common::Ranking ranking, int skipped, int count);
+  // Whether this game has entered anything in this campaign.
+  bool holds(int campaign, std::int64_t game_id, const Owner& owner);
 
   // Refuses later uploads, and gives up waiting for another program's lock; those that wait are still written.
   void stop_writing();
@@ -66,8 +68,8 @@ class Store {
   struct Ranks;
   struct Upload;
 
-  std::unique_ptr<Connection> open_reader();
-  void read_ended(int turn, std::unique_ptr<Connection> reader);
+  class Reading;
+
   void wait_for_reads_begun();
   void write_uploads();
   void answer_uploads();

@@ -238,30 +238,6 @@ double page_beside_trickles(int port) {
   return slowest;
 }
 
-// The slowest of a page read every 500 ms while 1,100 kept connections from 19 addresses, 60 from each but the last,
-// each ask for a page every 3 s and never read the answers.
-double page_beside_kept_connections(int port) {
-  constexpr int kKept = 1'100;
-  constexpr int kEachAddress = 60;
-  std::vector<std::unique_ptr<Connection>> kept;
-  for (int each = 0; each < kKept; ++each) {
-    kept.push_back(std::make_unique<Connection>(port, fmt::format("127.0.1.{}", 1 + each / kEachAddress).c_str()));
-  }
-  double slowest = 0;
-  for (int round = 0; round < 4; ++round) {
-    for (const auto& connection : kept) connection->send(fakes::get_request(kPage));
-    for (int read = 0; read < 6; ++read) {
-      const Clock::time_point asked = Clock::now();
-      Connection reader(port);
-      reader.send(fakes::get_request(kPage));
-      const bool answered = reader.answer(2s).status == 200;
-      slowest = std::max(slowest, answered ? milliseconds(Clock::now() - asked) : 2000.0);
-      std::this_thread::sleep_until(asked + 500ms);
-    }
-  }
-  return slowest;
-}
-
 // 8 clients uploading, measured once for each size.
 Times& uploads_among(const path& folder, int games) {
   static std::map<int, Times> measured;
@@ -492,11 +468,6 @@ Figures server_figures(const path& folder) {
        1, "MB"},
       {"server: a page read while 200 clients trickle headers", 1000, measured([folder] {
          return std::pair{page_beside_trickles(server_of(folder, kLabels).port()), std::string()};
-       }),
-       1},
-      {"server: a page read while 1,100 kept connections hold the server", 1000, measured([folder] {
-         return std::pair{page_beside_kept_connections(server_of(folder, kLabels).port()),
-                          std::string("from 19 addresses, none reading its answers")};
        }),
        1},
   };

@@ -57,7 +57,7 @@ inline void fill_board(const std::filesystem::path& file, int games) {
     std::promise<void> promise;
     std::future<void> written = promise.get_future();
     for (int game = first; game <= last; ++game) {
-      service.answer("POST", common::upload_path(0), board_upload(game, board_score(game)),
+      service.answer("POST", common::upload_path(0), board_upload(game, board_score(game)), {},
                      [&](const scores::Answer& answer) {
                        if (answer.status != 200) refused = true;
                        if (--left == 0) promise.set_value();
