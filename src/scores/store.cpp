@@ -431,10 +431,21 @@ void Store::answer_uploads() {
 // then ranks each in turn as if it had been written alone.
 void Store::write(const std::vector<std::unique_ptr<Upload>>& uploads) noexcept {
   Connection& writer = *writer_;
+  std::int64_t seen = ranks_->seen;  // the last change that the ranks hold, should the transaction fail
   try {
     writer.run("BEGIN IMMEDIATE");
     try {
-      if (writer.number("PRAGMA data_version") != ranks_->data_version) ranks_->catch_up(writer);
+      if (writer.number("PRAGMA data_version") != ranks_->data_version) {
+        try {
+          ranks_->catch_up(writer);
+        } catch (...) {
+          // Ranks caught up in part are read again in full.
+          ranks_->data_version = 0;
+          seen = -1;
+          throw;
+        }
+        seen = ranks_->seen;
+      }
       for (const std::unique_ptr<Upload>& upload : uploads) {
         writer.run("SAVEPOINT upload");
         try {
@@ -465,7 +476,6 @@ void Store::write(const std::vector<std::unique_ptr<Upload>>& uploads) noexcept 
           }
         }
       }
-      const std::int64_t seen = ranks_->seen;
       ranks_->seen = writer.number("INSERT INTO changes (serial) VALUES (NULL) RETURNING id");
       if (ranks_->seen / kKeptChanges != seen / kKeptChanges) {
         Connection::Query old(writer, "DELETE FROM changes WHERE id <= ?", ranks_->seen - kKeptChanges);
@@ -480,8 +490,8 @@ void Store::write(const std::vector<std::unique_ptr<Upload>>& uploads) noexcept 
     for (const std::unique_ptr<Upload>& upload : uploads) {
       if (!upload->failure) upload->failure = std::current_exception();
     }
-    // What was caught up with, or noted, went with the transaction.
-    ranks_->data_version = 0;
+    // The note of this transaction went with it.
+    ranks_->seen = seen;
     return;
   }
   for (const std::unique_ptr<Upload>& upload : uploads) {
