@@ -56,6 +56,12 @@ class DisplayServer {
 
 }  // namespace
 
+#if defined(__SANITIZE_ADDRESS__)
+// A window on the screen brings in the desktop's message bus and a graphics driver, which keep memory to the end of the
+// program, some of it in libraries unloaded before a leak check would look. The offscreen tests check the game's own.
+extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+#endif
+
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
