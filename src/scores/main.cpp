@@ -285,10 +285,10 @@ bool is_unfolded(const Header& header) {
          std::all_of(end + 1, value, [](char each) { return each == ' ' || each == '\t'; });
 }
 
-// A host, an IPv4 address or an IPv6 one in brackets, and perhaps a port.
+// A host, an IPv4 address or an IPv6 one in brackets, and perhaps a port; an http address always names one.
 bool is_host(std::string_view text) {
   constexpr std::string_view kMarks = "-._~!$&'()*+,;=%:[]";
-  return std::ranges::all_of(text, [&](char each) {
+  return !text.empty() && !text.starts_with(':') && std::ranges::all_of(text, [&](char each) {
     return std::isalnum(static_cast<unsigned char>(each)) != 0 || kMarks.find(each) != std::string_view::npos;
   });
 }

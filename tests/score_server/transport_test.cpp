@@ -141,6 +141,8 @@ TEST_F(ScoreTransport, ReadsEachRequestOneWayOnly) {
       {"NoHost", "GET " + kPage + " HTTP/1.1\r\n\r\n", 400},
       {"TwoHosts", "GET " + kPage + " HTTP/1.1\r\nHost: 127.0.0.1\r\nhost: 127.0.0.1\r\n\r\n", 400},
       {"HostThatIsNoHost", "GET " + kPage + " HTTP/1.1\r\nHost: 127.0.0.1/x\r\n\r\n", 400},
+      {"EmptyHost", "GET " + kPage + " HTTP/1.1\r\nHost: \r\n\r\n", 400},
+      {"PortWithoutHost", "GET " + kPage + " HTTP/1.1\r\nHost: :8470\r\n\r\n", 400},
       {"NoHostInHttp10", "GET " + kPage + " HTTP/1.0\r\n\r\n", 200},
   };
   for (const auto& [name, request, status] : cases) {
