@@ -361,9 +361,13 @@ class Server {
     listening.release();  // the library closes it when it stops
   }
   // The service must take no more uploads by now, so that no connection is set aside once those that wait are back.
+  // The lock is let go before the library stops, since the threads that it waits for may still take new requests,
+  // which count themselves under it and are answered at once.
   ~Server() {
-    std::unique_lock lock(waiting_mutex_);
-    answered_.wait(lock, [this] { return waiting_ == 0; });
+    {
+      std::unique_lock lock(waiting_mutex_);
+      answered_.wait(lock, [this] { return waiting_ == 0; });
+    }
     MHD_stop_daemon(daemon_);
   }
 
