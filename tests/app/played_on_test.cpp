@@ -1,8 +1,9 @@
+#include "fuzz/played_on.h"
+
 #include <gmock/gmock.h>
 
 #include "company_core/rules/saves.h"
 #include "fakes/fake_platform.h"
-#include "fuzz/played_on.h"
 #include "label_core/rules/saves.h"
 #include "support/fixtures.h"
 

@@ -14,7 +14,6 @@ class Managment final : public engine::Controller {
   void siedziba_select();
 
  private:
-
   void start() override;
   void update() override;
   void pokaz(int tab);  // show
