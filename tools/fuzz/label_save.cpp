@@ -12,14 +12,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   app::Program program(platform.services, app::GameKind::kLabel);
   label::LabelGame& game = program.label;
   const std::filesystem::path file = label::SaveLoad2(game).path();
+  if (!fuzz::write_save(file, "TCLABEL\n", data, size)) return 0;
+  label::SaveLoad2 saves(game);
+  if (!saves.Load()) return 0;
+  bool played = false;
   for (int slot = 0; slot <= label::kAutosaveSlot; ++slot) {
-    // The input afresh for each slot, since the months played before may have written the autosave.
-    if (!fuzz::write_save(file, "TCLABEL\n", data, size)) return 0;
-    label::SaveLoad2 saves(game);
-    if (!saves.Load()) return 0;
-    if (!saves.savedGames.at(static_cast<std::size_t>(slot)).used() || !label::WCZYTAJ(game, slot)) continue;
+    if (!saves.savedGames.at(static_cast<std::size_t>(slot)).used()) continue;
+    // The input afresh once a game has been played, since its months may have written the autosave.
+    if (played) fuzz::write_save(file, "TCLABEL\n", data, size);
+    if (!label::WCZYTAJ(game, slot)) continue;
     label::save(game, slot);
     fuzz::play_label_on(program, fuzz::kMonthsPlayed);
+    played = true;
   }
   return 0;
 }

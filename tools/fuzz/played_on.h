@@ -35,7 +35,7 @@ class Hand {
     wait(kGlance);
   }
 
-  // Frames of a quarter of a second; every due tick runs however long a frame is.
+  // Frames of half a second; every due tick runs however long a frame is.
   void wait(double seconds) {
     for (double waited = 0; waited < seconds; waited += kFrame) {
       program_.scenes.frame(kFrame);
@@ -109,7 +109,7 @@ class Hand {
   static constexpr int kRowsPerPanel = 6;
 
  private:
-  static constexpr double kFrame = 0.25;
+  static constexpr double kFrame = 0.5;
   static constexpr int kRowsOnScreen = 8;
 
   bool press(engine::Handler* handler, int argument) {
