@@ -24,11 +24,6 @@ int play(const app::Options& options, char* program_name) {
 
   const std::filesystem::path folder =
       options.data_folder.empty() ? frontend::default_data_folder() : options.data_folder;
-  if (const std::error_code error = app::prepare_data_folder(folder)) {
-    throw std::runtime_error(fmt::format("cannot write to the data folder {} ({}); choose another with --data-dir",
-                                         folder.string(), error.message()));
-  }
-
   const engine::Settings settings = app::read_settings(folder);
   frontend::DesktopDevice device;
   frontend::NoAdverts adverts;
@@ -37,12 +32,18 @@ int play(const app::Options& options, char* program_name) {
   engine::Services services{device, adverts, *http, folder, random, settings};
 
   app::Program program(services, options.game);
+  // For a terminal; the window tells the same to whoever started the game from a menu.
+  if (program.folder_error) {
+    fmt::print(stderr, "tunecrest: cannot write to the data folder {} ({}); choose another with --data-dir\n",
+               folder.string(), program.folder_error.message());
+  }
   frontend::GameWindow window(program.scenes, {.company = company});
   window.resize(options.width, options.height);
   window.frame(0);
   const frontend::FrameLoop loop(window);
   window.setVisibility(options.fullscreen ? QWindow::FullScreen : QWindow::Windowed);
-  return QGuiApplication::exec();
+  const int status = QGuiApplication::exec();
+  return program.folder_error ? EXIT_FAILURE : status;
 }
 
 }  // namespace

@@ -18,6 +18,9 @@ inline constexpr int kNoEntry = -5;
 
 inline constexpr int kEntriesOnAPage = 10;
 
+// The file in the data folder that keeps the rankings when no server is set.
+inline constexpr std::string_view kLocalRankingsFile = "scores.sqlite";
+
 constexpr int pages_of(Ranking ranking) { return ranking == Ranking::kLabels ? 5 : 4; }
 
 std::string page_path(int campaign, Ranking ranking, int page);
@@ -50,8 +53,9 @@ inline constexpr int kLongestName = 30;
 bool is_printable(std::string_view text);
 // The text with `instead` in place of what is_printable() refuses; a byte that is not UTF-8 goes too.
 std::string printable(std::string_view text, std::string_view instead = {});
-// Whether a text shows anything: at least one character that is neither a blank of any width nor one that is drawn
-// as nothing (joiners, fillers, soft hyphens, variation selectors and the like).
+// Whether a text shows anything: at least one character that is neither a blank of any width, nor one that is drawn
+// as nothing (format characters, fillers, variation selectors and the like), nor an accent, which is drawn only on the
+// letter before it.
 bool has_visible(std::string_view text);
 
 }  // namespace common

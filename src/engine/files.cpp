@@ -19,7 +19,10 @@ std::error_code last_error() { return {errno, std::generic_category()}; }
 class LockCategory final : public std::error_category {
  public:
   const char* name() const noexcept override { return "lock"; }
-  std::string message(int /*condition*/) const override { return "the lock file is not a plain file"; }
+  std::string message(int condition) const override {
+    return condition == kLockNotOpened.value() ? "the lock file may not be opened"
+                                               : "the lock file is not a plain file";
+  }
 };
 
 std::error_code write_all(int file, std::initializer_list<std::string_view> pieces) {
@@ -173,6 +176,7 @@ std::optional<std::filesystem::path> set_aside(const std::filesystem::path& path
 WriteFault fault_of(std::error_code error) {
   if (error == kFileInUse) return WriteFault::kInUse;
   if (error == kLockInTheWay) return WriteFault::kLockInTheWay;
+  if (error == kLockNotOpened) return WriteFault::kLockNotOpened;
   if (error == std::errc::no_space_on_device || error == std::error_condition(EDQUOT, std::generic_category())) {
     return WriteFault::kDiskFull;
   }
@@ -193,7 +197,14 @@ FileLock::FileLock(const std::filesystem::path& path, Mode mode, std::chrono::mi
   struct stat facts {};
   if (handle_ < 0) {
     error_ = last_error();
-    if (::lstat(lock_file.c_str(), &facts) == 0 && !S_ISREG(facts.st_mode)) error_ = kLockInTheWay;
+    const bool refused = errno == EACCES || errno == EPERM;
+    if (::lstat(lock_file.c_str(), &facts) == 0) {
+      if (!S_ISREG(facts.st_mode)) {
+        error_ = kLockInTheWay;
+      } else if (refused) {
+        error_ = kLockNotOpened;
+      }
+    }
     return;
   }
   if (::fstat(handle_, &facts) != 0 || !S_ISREG(facts.st_mode)) {

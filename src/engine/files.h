@@ -39,9 +39,12 @@ inline const std::error_code kFileInUse = std::make_error_code(std::errc::device
 // removed, since a file that another program locks must keep its name, so it stays in the way until the player acts.
 const std::error_category& lock_category();
 inline const std::error_code kLockInTheWay{1, lock_category()};
+// The error of a lock file that lies in its place but may not be opened, as one of another user's or one whose
+// permissions were taken away. The folder may be written to all the same, so the player must hear of the file.
+inline const std::error_code kLockNotOpened{2, lock_category()};
 
 // What a failed write means to the player, whose game tells it in its own words.
-enum class WriteFault { kDiskFull, kFolderNotWritable, kInUse, kLockInTheWay, kOther };
+enum class WriteFault { kDiskFull, kFolderNotWritable, kInUse, kLockInTheWay, kLockNotOpened, kOther };
 WriteFault fault_of(std::error_code error);
 
 // An advisory lock on a file, so that programs sharing a data folder take their turns with it. It is held on "x.lock"
@@ -60,8 +63,8 @@ class FileLock {
   FileLock(const FileLock&) = delete;
   FileLock& operator=(const FileLock&) = delete;
 
-  // Why the lock is not held: kFileInUse, kLockInTheWay, or why the lock file could not be opened, as in a read-only
-  // folder.
+  // Why the lock is not held: kFileInUse, kLockInTheWay, kLockNotOpened, or why the lock file could not be made, as in
+  // a read-only folder.
   std::error_code error() const { return error_; }
   bool held() const { return !error_; }
 

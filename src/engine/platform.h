@@ -46,6 +46,8 @@ struct HttpRequest {
 struct HttpReply {
   std::string text;
   std::optional<std::string> error;
+  // Whether the error lies in the file that answers in place of a server, rather than in a connection.
+  bool file_error = false;
 };
 
 class Http {

@@ -41,21 +41,6 @@ bool is_break(char32_t code) {
   return code == '\t' || code == '\n' || code == '\r' || code == 0x85 || code == 0x2028 || code == 0x2029;
 }
 
-// The accents that are stacked over or under a letter of the Latin, Greek, Cyrillic, Hebrew and Arabic scripts.
-bool is_accent(char32_t code) {
-  constexpr std::array<std::pair<char32_t, char32_t>, 10> kRanges{{{0x0300, 0x036F},
-                                                                   {0x0483, 0x0489},
-                                                                   {0x0591, 0x05C7},
-                                                                   {0x0610, 0x061A},
-                                                                   {0x064B, 0x065F},
-                                                                   {0x06D6, 0x06ED},
-                                                                   {0x1AB0, 0x1AFF},
-                                                                   {0x1DC0, 0x1DFF},
-                                                                   {0x20D0, 0x20FF},
-                                                                   {0xFE20, 0xFE2F}}};
-  return std::ranges::any_of(kRanges, [&](const auto& range) { return code >= range.first && code <= range.second; });
-}
-
 // Belongs to the character before it: an accent, a joiner, a variation selector, a skin tone or a tag of a flag.
 bool extends(char32_t code) {
   return is_accent(code) || code == 0x200C || code == 0x200D || (code >= 0xFE00 && code <= 0xFE0F) ||
@@ -74,6 +59,30 @@ std::string sort_key(std::string_view text) {
 
 }  // namespace
 
+bool is_accent(char32_t code) {
+  constexpr std::array<std::pair<char32_t, char32_t>, 10> kRanges{{{0x0300, 0x036F},
+                                                                   {0x0483, 0x0489},
+                                                                   {0x0591, 0x05C7},
+                                                                   {0x0610, 0x061A},
+                                                                   {0x064B, 0x065F},
+                                                                   {0x06D6, 0x06ED},
+                                                                   {0x1AB0, 0x1AFF},
+                                                                   {0x1DC0, 0x1DFF},
+                                                                   {0x20D0, 0x20FF},
+                                                                   {0xFE20, 0xFE2F}}};
+  return std::ranges::any_of(kRanges, [&](const auto& range) { return code >= range.first && code <= range.second; });
+}
+
+int stacked_accents(std::string_view text) {
+  int most = 0;
+  int accents = 0;
+  for_each_character(text, [&](std::string_view, std::optional<char32_t> code) {
+    accents = code && is_accent(*code) ? accents + 1 : 0;
+    most = std::max(most, accents);
+  });
+  return most;
+}
+
 int count_characters(std::string_view text) { return static_cast<int>(std::ranges::count_if(text, starts_character)); }
 
 std::string first_characters(std::string_view text, int count) {
@@ -82,8 +91,6 @@ std::string first_characters(std::string_view text, int count) {
 }
 
 std::string typed_name(std::string_view text, int count) {
-  // Vietnamese stacks two on a letter, and Hebrew with its cantillation three.
-  constexpr int kMostAccents = 4;
   struct Character {
     std::string_view bytes;
     char32_t code;

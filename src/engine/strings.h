@@ -28,9 +28,18 @@ void for_each_character(std::string_view text, Each each);
 
 // What a name may hold of a typed or pasted text, at most `count` characters of it. Line breaks and tabs become one
 // blank; control characters, the marks, embeddings, overrides and isolates of bidirectional text, invisible
-// formatting and bytes that are not UTF-8 go, and so do the accents stacked on one letter beyond the few that
-// writing needs. A cut leaves no letter without its accents and no emoji without its parts.
+// formatting and bytes that are not UTF-8 go, and so do the accents stacked on one letter beyond kMostAccents.
+// A cut leaves no letter without its accents and no emoji without its parts.
 std::string typed_name(std::string_view text, int count);
+
+// The accents that writing stacks on one letter at most: Vietnamese stacks two, and Hebrew with its cantillation
+// three.
+inline constexpr int kMostAccents = 4;
+// Whether the character is one of the accents that are stacked over or under a letter of the Latin, Greek, Cyrillic,
+// Hebrew and Arabic scripts, and drawn with the letter before it.
+bool is_accent(char32_t code);
+// The most accents that follow one another anywhere in the text.
+int stacked_accents(std::string_view text);
 
 // Without the white space around it.
 std::string_view trimmed(std::string_view text);

@@ -1,3 +1,4 @@
+#include <arpa/inet.h>
 #include <fmt/core.h>
 #include <microhttpd.h>
 #include <netdb.h>
@@ -25,9 +26,11 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr std::string_view kUsage =
-    "Usage: tunecrest-scores [--listen HOST:PORT] [--db FILE]\n"
-    "  --listen HOST:PORT  where to serve (default 127.0.0.1:8470; port 0 picks a free one)\n"
-    "  --db FILE           the SQLite file of the rankings (default scores.sqlite)\n";
+    "Usage: tunecrest-scores [--listen HOST:PORT] [--db FILE] [--new-games-per-hour COUNT]\n"
+    "  --listen HOST:PORT            where to serve (default 127.0.0.1:8470; port 0 picks a free one)\n"
+    "  --db FILE                     the SQLite file of the rankings (default scores.sqlite)\n"
+    "  --new-games-per-hour COUNT    how many games one address may newly enter in an hour (default 100; 0 sets no\n"
+    "                                bound)\n";
 
 // What one client may hold. A request line and its headers must fit in a connection's memory together; a client that
 // has not sent a whole request and read its answer within kRequestTime of connecting or of its previous answer is cut
@@ -36,6 +39,12 @@ constexpr std::size_t kConnectionMemory = 16 * 1024;
 constexpr std::chrono::seconds kRequestTime{5};
 constexpr unsigned kConnections = 1000;
 constexpr unsigned kConnectionsPerAddress = 64;
+// Connections told to give way that have not yet gone, beside the places of the others.
+constexpr unsigned kLeaving = 64;
+// The files that the server opens besides its connections.
+constexpr rlim_t kOwnFiles = 128;
+// An answer that the client has not taken for this long goes unread.
+constexpr std::chrono::seconds kUnreadAnswer{1};
 constexpr int kBacklog = 1024;
 constexpr auto kWatchInterval = std::chrono::milliseconds(100);
 
@@ -43,6 +52,7 @@ struct Options {
   std::string host = "127.0.0.1";
   int port = 8470;
   std::string database = "scores.sqlite";
+  int new_games_per_hour = scores::kNewGamesPerHour;
 };
 
 std::optional<Options> parse_options(const std::vector<std::string>& words) {
@@ -52,6 +62,12 @@ std::optional<Options> parse_options(const std::vector<std::string>& words) {
     const std::string& value = words[at + 1];
     if (words[at] == "--db") {
       options.database = value;
+      continue;
+    }
+    if (words[at] == "--new-games-per-hour") {
+      const std::int64_t count = engine::parse_integer(value).value_or(-1);
+      if (count < 0 || count > std::numeric_limits<int>::max()) return std::nullopt;
+      options.new_games_per_hour = static_cast<int>(count);
       continue;
     }
     const std::size_t colon = value.rfind(':');
@@ -114,61 +130,109 @@ int port_of(const Socket& socket) {
   return ntohs(port);
 }
 
-// Cuts off the connections that outstay kRequestTime; the library's own timeout counts only silence.
-class Watch {
+// Holds each connection to its time and to its place. A client that has not sent a whole request and read its answer
+// within kRequestTime of connecting or of its previous answer is cut off, however steadily it trickles bytes; the
+// library's own timeout counts only silence. When the places run short, a new connection takes the place of the one
+// whose answer has gone unread longest, or else of the one that has waited longest for its next request. A request
+// that is being answered keeps its place, and is answered.
+class Places {
  public:
-  Watch() : thread_([this](const std::stop_token& stop) { run(stop); }) {}
+  explicit Places(std::size_t places) : places_(places), thread_([this](const std::stop_token& stop) { run(stop); }) {}
 
   void start(MHD_Connection* connection) {
     const int socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
+    const Clock::time_point now = Clock::now();
     const std::scoped_lock lock(mutex_);
-    watched_[connection] = {socket, Clock::now() + kRequestTime};
+    held_[connection] = {socket, now + kRequestTime, {}, Phase::kWaiting};
+    if (held_.size() - leaving_ > places_) give_way(now);
   }
+  // Whether the server may answer the request that has come whole, which then keeps its place; not once the
+  // connection has been told to go.
+  bool serve(MHD_Connection* connection) {
+    const std::scoped_lock lock(mutex_);
+    const auto found = held_.find(connection);
+    if (found == held_.end() || found->second.phase == Phase::kLeaving) return false;
+    found->second.phase = Phase::kServing;
+    return true;
+  }
+  // An answer waits for the client to take it.
+  void answering(MHD_Connection* connection) {
+    const Clock::time_point now = Clock::now();
+    const std::scoped_lock lock(mutex_);
+    if (const auto found = held_.find(connection); found != held_.end() && found->second.phase != Phase::kLeaving) {
+      // However long the answer took, the client has a moment to take it.
+      found->second.deadline = std::max(found->second.deadline, now + kUnreadAnswer);
+      found->second.queued = now;
+      found->second.phase = Phase::kAnswering;
+    }
+  }
+  // The answer is taken, or the request has ended without one.
   void answered(MHD_Connection* connection) {
     const std::scoped_lock lock(mutex_);
-    if (const auto found = watched_.find(connection); found != watched_.end()) {
+    if (const auto found = held_.find(connection); found != held_.end() && found->second.phase != Phase::kLeaving) {
       found->second.deadline = Clock::now() + kRequestTime;
+      found->second.phase = Phase::kWaiting;
     }
   }
   // The library closes the socket only after this, so a socket is never cut off once reused.
   void closed(MHD_Connection* connection) {
     const std::scoped_lock lock(mutex_);
-    watched_.erase(connection);
+    if (const auto found = held_.find(connection); found != held_.end()) {
+      if (found->second.phase == Phase::kLeaving) --leaving_;
+      held_.erase(found);
+    }
   }
 
  private:
-  struct Watched {
+  enum class Phase { kWaiting, kServing, kAnswering, kLeaving };
+  struct Held {
     int socket;
     Clock::time_point deadline;
+    Clock::time_point queued;  // of the answer, while it waits
+    Phase phase;
   };
+
+  // The library sees the end of the stream and closes the connection on its own thread.
+  void cut(Held& held) {
+    ::shutdown(held.socket, SHUT_RDWR);
+    held.phase = Phase::kLeaving;
+    ++leaving_;
+  }
+
+  void give_way(Clock::time_point now) {
+    const auto unread = [now](const Held& held) {
+      return held.phase == Phase::kAnswering && now - held.queued >= kUnreadAnswer;
+    };
+    Held* chosen = nullptr;
+    for (auto& [connection, held] : held_) {
+      if (held.phase != Phase::kWaiting && !unread(held)) continue;
+      if (chosen == nullptr || (unread(held) && !unread(*chosen)) ||
+          (unread(held) ? unread(*chosen) && held.queued < chosen->queued
+                        : !unread(*chosen) && held.deadline < chosen->deadline)) {
+        chosen = &held;
+      }
+    }
+    if (chosen != nullptr) cut(*chosen);
+  }
 
   void run(const std::stop_token& stop) {
     std::unique_lock lock(mutex_);
     while (!stop.stop_requested()) {
       wake_.wait_for(lock, stop, kWatchInterval, [] { return false; });
       const Clock::time_point now = Clock::now();
-      for (auto& [connection, watched] : watched_) {
-        // The library sees the end of the stream and closes the connection on its own thread.
-        if (watched.deadline < now) ::shutdown(watched.socket, SHUT_RDWR);
+      for (auto& [connection, held] : held_) {
+        if (held.phase != Phase::kServing && held.phase != Phase::kLeaving && held.deadline < now) cut(held);
       }
     }
   }
 
+  std::size_t places_;
   std::mutex mutex_;
   std::condition_variable_any wake_;
-  std::unordered_map<MHD_Connection*, Watched> watched_;
+  std::unordered_map<MHD_Connection*, Held> held_;
+  std::size_t leaving_ = 0;
   std::jthread thread_;  // last, so that it stops before the rest goes
 };
-
-MHD_Result send(MHD_Connection* connection, const scores::Answer& answer) {
-  MHD_Response* response =
-      MHD_create_response_from_buffer(answer.text.size(), const_cast<char*>(answer.text.data()), MHD_RESPMEM_MUST_COPY);
-  if (response == nullptr) return MHD_NO;
-  MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, "text/plain; charset=utf-8");
-  const MHD_Result queued = MHD_queue_response(connection, answer.status, response);
-  MHD_destroy_response(response);
-  return queued;
-}
 
 // Decodes the %HH of a path, but keeps a %00 as it stands, so that no path ends early where it is read.
 std::size_t unescaped(void* /*self*/, MHD_Connection* /*connection*/, char* text) {
@@ -211,17 +275,39 @@ bool is_named(const Header& header, std::string_view name) {
   return header.name.size() == name.size() && ::strncasecmp(header.name.data(), name.data(), name.size()) == 0;
 }
 
-// Refuses what the library reads one way and another program before it, such as a cache, might read another: a line
-// break in a header, a blank before a header's colon, a second length, a length beside chunks, or a body in a coding
-// other than chunks. (The
-// library ends a header at a NUL before the server sees it.)
-std::optional<scores::Answer> malformed(const std::vector<Header>& headers) {
-  const auto is_broken = [](std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; };
+// Whether the header's line was read as it came. The library reads a line in place, the colon between name and value
+// turned into a NUL, and copies the name elsewhere only to append a folded line's text to it, where a program before
+// the server, such as a cache, would append that text to the value.
+bool is_unfolded(const Header& header) {
+  const char* const end = header.name.data() + header.name.size();
+  const char* const value = header.value.data();
+  return value > end && static_cast<std::size_t>(value - end) <= kConnectionMemory && *end == '\0' &&
+         std::all_of(end + 1, value, [](char each) { return each == ' ' || each == '\t'; });
+}
+
+// A host, an IPv4 address or an IPv6 one in brackets, and perhaps a port.
+bool is_host(std::string_view text) {
+  constexpr std::string_view kMarks = "-._~!$&'()*+,;=%:[]";
+  return std::ranges::all_of(text, [&](char each) {
+    return std::isalnum(static_cast<unsigned char>(each)) != 0 || kMarks.find(each) != std::string_view::npos;
+  });
+}
+
+// Refuses what the library reads one way and another program before it, such as a cache, might read another: a
+// header whose name is no token (a blank before its colon too) or that is folded over lines, a line break in a
+// value, a second length, a length beside chunks, a body in a coding other than chunks, and a request that names
+// its host twice, or, in HTTP/1.1, not at all. (The library ends a header at a NUL before the server sees it.)
+std::optional<scores::Answer> malformed(const std::vector<Header>& headers, std::string_view version) {
   for (const Header& header : headers) {
-    if (is_broken(header.name) || is_broken(header.value) || header.name.ends_with(' ') ||
-        header.name.ends_with('\t')) {
+    if (!scores::is_token(header.name) || !is_unfolded(header) ||
+        header.value.find_first_of("\r\n") != std::string_view::npos) {
       return scores::Answer{400, "A header is malformed."};
     }
+  }
+  const auto hosts = std::ranges::count_if(headers, [](const Header& each) { return is_named(each, "Host"); });
+  const auto host = std::ranges::find_if(headers, [](const Header& each) { return is_named(each, "Host"); });
+  if (hosts > 1 || (hosts == 0 && version != MHD_HTTP_VERSION_1_0) || (hosts == 1 && !is_host(host->value))) {
+    return scores::Answer{400, "The request must name its host once."};
   }
   if (std::ranges::count_if(headers,
                             [](const Header& each) { return is_named(each, MHD_HTTP_HEADER_CONTENT_LENGTH); }) > 1) {
@@ -249,12 +335,9 @@ std::optional<scores::Answer> malformed(const std::vector<Header>& headers) {
 // Serves the rankings over HTTP, on threads that each wait for many connections at once, until it is destroyed.
 class Server {
  public:
-  Server(Socket listening, scores::Service& service) : service_(service) {
+  Server(Socket listening, scores::Service& service) : service_(service), places_(places()) {
     const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 2U, 32U);
-    // Leaves the files that the server opens itself, so that a full house never stops it from accepting.
-    rlimit files{};
-    ::getrlimit(RLIMIT_NOFILE, &files);
-    const auto connections = static_cast<unsigned>(std::clamp<rlim_t>(files.rlim_cur, 128, kConnections + 64) - 64);
+    const auto connections = static_cast<unsigned>(places() + kLeaving);
     daemon_ =
         MHD_start_daemon(MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_USE_ITC | MHD_USE_TURBO, 0, nullptr,
                          nullptr, &answer, this, MHD_OPTION_LISTEN_SOCKET, listening.get(), MHD_OPTION_THREAD_POOL_SIZE,
@@ -272,34 +355,78 @@ class Server {
   Server& operator=(const Server&) = delete;
 
  private:
+  // As many places as the connections want, where the system lets the process open files enough, less the files
+  // that the server opens itself, so that a full house never stops it from accepting.
+  static std::size_t places() {
+    rlimit files{};
+    ::getrlimit(RLIMIT_NOFILE, &files);
+    const rlim_t wanted = kConnections + kLeaving + kOwnFiles;
+    if (files.rlim_cur < wanted && files.rlim_max > files.rlim_cur) {
+      files.rlim_cur = std::min(wanted, files.rlim_max);
+      ::setrlimit(RLIMIT_NOFILE, &files);
+      ::getrlimit(RLIMIT_NOFILE, &files);
+    }
+    return std::clamp<rlim_t>(files.rlim_cur, kOwnFiles + kLeaving + 64, wanted) - kOwnFiles - kLeaving;
+  }
+
   static MHD_Result answer(void* self, MHD_Connection* connection, const char* path, const char* method,
-                           const char* /*version*/, const char* upload, std::size_t* upload_size, void** request) try {
-    scores::Service& service = static_cast<Server*>(self)->service_;
-    const bool form = std::string_view(method) == MHD_HTTP_METHOD_POST;
-    auto* body = static_cast<std::string*>(*request);
-    if (body == nullptr) {
-      // Answered once the library has taken the headers, so that the connection can be kept.
-      const std::vector<Header> headers = headers_of(connection);
-      std::optional<scores::Answer> refusal = malformed(headers);
-      if (!refusal && form) refusal = refused(connection, headers);
-      if (refusal) return send(connection, *refusal);
-      *request = new std::string;
-      return MHD_YES;
-    }
-    if (*upload_size != 0) {
-      // Only a form's body is kept. The library reads as much as the length it understood, which may be more than
-      // the one checked above.
-      if (form && body->size() + *upload_size > scores::kLargestBody) {
-        return send(connection, {413, "The form is too large."});
+                           const char* version, const char* upload, std::size_t* upload_size, void** request) {
+    auto& server = *static_cast<Server*>(self);
+    try {
+      const bool form = std::string_view(method) == MHD_HTTP_METHOD_POST;
+      auto* body = static_cast<std::string*>(*request);
+      if (body == nullptr) {
+        // Answered once the library has taken the headers, so that the connection can be kept. What is refused
+        // here ends the connection, since the rest of it could be read two ways as well.
+        const std::vector<Header> headers = headers_of(connection);
+        std::optional<scores::Answer> refusal = malformed(headers, version);
+        if (!refusal && form) refusal = refused(connection, headers);
+        if (refusal) return server.send(connection, *refusal, true);
+        *request = new std::string;
+        return MHD_YES;
       }
-      if (form) body->append(upload, *upload_size);
-      *upload_size = 0;
-      return MHD_YES;
+      if (*upload_size != 0) {
+        // Only a form's body is kept. The library reads as much as the length it understood, which may be more than
+        // the one checked above.
+        if (form && body->size() + *upload_size > scores::kLargestBody) {
+          return server.send(connection, {413, "The form is too large."}, true);
+        }
+        if (form) body->append(upload, *upload_size);
+        *upload_size = 0;
+        return MHD_YES;
+      }
+      // A connection that has been told to give way is closed without an answer, and what it asked is not done.
+      if (!server.places_.serve(connection)) return MHD_NO;
+      if (!form) return server.send(connection, server.service_.answer(method, path, {}));
+      return server.send(connection,
+                         server.service_.answer(method, path, scores::parse_form(*body), client_of(connection)));
+    } catch (const std::exception&) {
+      return server.send(connection, {500, "The server failed."});
     }
-    if (!form) return send(connection, service.answer(method, path, {}));
-    return send(connection, service.answer(method, path, scores::parse_form(*body)));
-  } catch (const std::exception&) {
-    return send(connection, {500, "The server failed."});
+  }
+
+  MHD_Result send(MHD_Connection* connection, const scores::Answer& answer, bool last = false) {
+    MHD_Response* response = MHD_create_response_from_buffer(answer.text.size(), const_cast<char*>(answer.text.data()),
+                                                             MHD_RESPMEM_MUST_COPY);
+    if (response == nullptr) return MHD_NO;
+    MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, "text/plain; charset=utf-8");
+    if (last) MHD_add_response_header(response, MHD_HTTP_HEADER_CONNECTION, "close");
+    const MHD_Result queued = MHD_queue_response(connection, answer.status, response);
+    MHD_destroy_response(response);
+    if (queued == MHD_YES) places_.answering(connection);
+    return queued;
+  }
+
+  // The client's address, without its port.
+  static std::string client_of(MHD_Connection* connection) {
+    const sockaddr* address = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr;
+    char text[INET6_ADDRSTRLEN] = {};
+    if (address->sa_family == AF_INET6) {
+      ::inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6*>(address)->sin6_addr, text, sizeof text);
+    } else if (address->sa_family == AF_INET) {
+      ::inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(address)->sin_addr, text, sizeof text);
+    }
+    return text;
   }
 
   // Whether a form is refused before its body is read.
@@ -325,17 +452,17 @@ class Server {
   static void notify_completed(void* self, MHD_Connection* connection, void** request,
                                MHD_RequestTerminationCode /*why*/) {
     delete static_cast<std::string*>(std::exchange(*request, nullptr));
-    static_cast<Server*>(self)->watch_.answered(connection);
+    static_cast<Server*>(self)->places_.answered(connection);
   }
 
   static void notify_connection(void* self, MHD_Connection* connection, void** /*context*/,
                                 MHD_ConnectionNotificationCode what) {
-    Watch& watch = static_cast<Server*>(self)->watch_;
-    what == MHD_CONNECTION_NOTIFY_STARTED ? watch.start(connection) : watch.closed(connection);
+    Places& places = static_cast<Server*>(self)->places_;
+    what == MHD_CONNECTION_NOTIFY_STARTED ? places.start(connection) : places.closed(connection);
   }
 
   scores::Service& service_;
-  Watch watch_;
+  Places places_;
   MHD_Daemon* daemon_ = nullptr;
 };
 
@@ -347,7 +474,7 @@ void serve(const Options& options) {
   sigaddset(&stop_signals, SIGINT);
   pthread_sigmask(SIG_BLOCK, &stop_signals, nullptr);
 
-  scores::Service service(options.database);
+  scores::Service service(options.database, options.new_games_per_hour);
   Socket listening = listen_on(options);
   const int port = port_of(listening);
   const Server server(std::move(listening), service);

@@ -57,6 +57,9 @@ std::vector<std::string> pieces(const Form& form, std::string_view name, char se
     if (!common::is_printable(piece)) throw BadUpload(fmt::format("The field {} holds a control character.", name));
     if (engine::count_characters(piece) > longest) throw BadUpload(fmt::format("The field {} is too long.", name));
     if (!common::has_visible(piece)) throw BadUpload(fmt::format("The field {} has an empty part.", name));
+    if (engine::stacked_accents(piece) > engine::kMostAccents) {
+      throw BadUpload(fmt::format("The field {} stacks too many accents on one letter.", name));
+    }
     piece = engine::trimmed(piece);
   }
   return pieces;
@@ -77,6 +80,9 @@ Entry label_entry(const Form& form) {
   if (!common::is_printable(name)) throw BadUpload("The field bb holds a control character.");
   if (engine::count_characters(name) > common::kLongestName) throw BadUpload("The field bb is too long.");
   if (!common::has_visible(name)) throw BadUpload("The field bb shows no character.");
+  if (engine::stacked_accents(name) > engine::kMostAccents) {
+    throw BadUpload("The field bb stacks too many accents on one letter.");
+  }
   const std::vector<std::string> breakdown = pieces(form, "dd", '|', kBreakdownPieces, kLongestPiece);
   return {Ranking::kLabels, score, fmt::format("{}{}SCORE: {}", name, kSeparator, common::Numbers().plain(score)),
           joined(breakdown.begin(), breakdown.end())};
@@ -131,15 +137,6 @@ std::string percent_decoded(std::string_view text) {
   return bytes;
 }
 
-// The characters of a token in HTTP.
-bool is_token(std::string_view text) {
-  constexpr std::string_view kMarks = "!#$%&'*+-.^_`|~";
-  return !text.empty() && std::ranges::all_of(text, [&](char each) {
-    return (each >= '0' && each <= '9') || (each >= 'a' && each <= 'z') || (each >= 'A' && each <= 'Z') ||
-           kMarks.find(each) != std::string_view::npos;
-  });
-}
-
 // Takes a token or a quoted string from the front of `text`, unquoted.
 std::optional<std::string> take_value(std::string_view& text) {
   if (!text.starts_with('"')) {
@@ -168,11 +165,37 @@ std::optional<std::string> take_value(std::string_view& text) {
 
 }  // namespace
 
-Answer Service::answer(std::string_view method, std::string_view path, const Form& form) try {
+bool NewGames::take(std::string_view address, Clock::time_point now) {
+  const std::chrono::duration<double> per_game = std::chrono::duration<double>(std::chrono::hours(1)) / per_hour_;
+  const std::scoped_lock lock(mutex_);
+  // An address whose share has filled again is as one never seen, so that addresses seen once are not kept forever.
+  if (now - pruned_ > std::chrono::minutes(1)) {
+    std::erase_if(by_address_,
+                  [&](const auto& each) { return now - each.second.when >= per_game * each.second.games; });
+    pruned_ = now;
+  }
+  const auto [found, added] = by_address_.try_emplace(std::string(address), Left{0, now});
+  Left& left = found->second;
+  // `games` counts those taken, and falls by one for each share of an hour that has passed.
+  left.games = std::max(0.0, left.games - (now - left.when) / per_game);
+  left.when = now;
+  if (left.games + 1 > per_hour_) return false;
+  left.games += 1;
+  return true;
+}
+
+Answer Service::answer(std::string_view method, std::string_view path, const Form& form, std::string_view from) try {
   for (int campaign = 0; campaign < common::kRankedCampaigns; ++campaign) {
     if (method == "POST" && path == common::upload_path(campaign)) {
       const std::vector<Entry> entries = entries_of(form);
-      return {200, std::to_string(store_.replace(campaign, number(form, "aa"), owner_of(form), entries))};
+      const std::int64_t game = number(form, "aa");
+      const Owner owner = owner_of(form);
+      // A game that replaces its own entries adds none.
+      if (new_games_ && !from.empty() && !store_.holds(campaign, game, owner) &&
+          !new_games_->take(from, NewGames::Clock::now())) {
+        return {429, "Too many new games come from this address; try again later."};
+      }
+      return {200, std::to_string(store_.replace(campaign, game, owner, entries))};
     }
     for (const Ranking ranking : common::kRankings) {
       // HEAD is answered as GET is; the transport leaves the body out.
@@ -196,6 +219,14 @@ std::string Service::page(int campaign, Ranking ranking, int page) {
     text += fmt::format("{}{}.  {}\n{}", text.empty() ? "" : "\n\n", ++place, entry.headline, entry.detail);
   }
   return text;
+}
+
+bool is_token(std::string_view text) {
+  constexpr std::string_view kMarks = "!#$%&'*+-.^_`|~";
+  return !text.empty() && std::ranges::all_of(text, [&](char each) {
+    return (each >= '0' && each <= '9') || (each >= 'a' && each <= 'z') || (each >= 'A' && each <= 'Z') ||
+           kMarks.find(each) != std::string_view::npos;
+  });
 }
 
 Form parse_form(std::string_view body) {

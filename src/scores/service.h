@@ -1,8 +1,12 @@
 #pragma once
 
+#include <chrono>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -18,19 +22,54 @@ struct Answer {
   std::string text;
 };
 
+// How many games one address may newly enter in an hour, unless the server is told otherwise: far more than the
+// players behind one address start.
+inline constexpr int kNewGamesPerHour = 100;
+
+// Bounds the games that each address newly enters: an address may enter `per_hour` of them at once, and one more
+// each time an hour's share has passed since. Any thread may call it.
+class NewGames {
+ public:
+  using Clock = std::chrono::steady_clock;
+
+  explicit NewGames(int per_hour) : per_hour_(per_hour) {}
+
+  // Whether `address` may enter a new game at `now`, which then counts.
+  bool take(std::string_view address, Clock::time_point now);
+
+ private:
+  struct Left {
+    double games;
+    Clock::time_point when;
+  };
+
+  int per_hour_;
+  std::mutex mutex_;
+  std::unordered_map<std::string, Left> by_address_;
+  Clock::time_point pruned_{};
+};
+
 // Answers the game's requests, for the server and for the game's own local rankings. Any thread may call it.
 class Service {
  public:
+  // With `new_games_per_hour`, each address that asks enters at most so many new games an hour; 0 sets no bound.
   // Throws StoreError.
-  explicit Service(const std::filesystem::path& file) : store_(file) {}
+  explicit Service(const std::filesystem::path& file, int new_games_per_hour = 0)
+      : store_(file), new_games_(new_games_per_hour > 0 ? std::make_unique<NewGames>(new_games_per_hour) : nullptr) {}
 
-  Answer answer(std::string_view method, std::string_view path, const engine::HttpRequest::Fields& form);
+  // `from` is the address of the client that asks, if it is one.
+  Answer answer(std::string_view method, std::string_view path, const engine::HttpRequest::Fields& form,
+                std::string_view from = {});
 
  private:
   std::string page(int campaign, common::Ranking ranking, int page);
 
   Store store_;
+  std::unique_ptr<NewGames> new_games_;
 };
+
+// Whether the text is a token in HTTP, as a header's name or a media type must be.
+bool is_token(std::string_view text);
 
 // The fields of a url-encoded body, in order.
 engine::HttpRequest::Fields parse_form(std::string_view body);

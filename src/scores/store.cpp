@@ -2,6 +2,7 @@
 
 #include <ext/pb_ds/assoc_container.hpp>
 #include <ext/pb_ds/tree_policy.hpp>
+#include <fmt/core.h>
 #include <sqlite3.h>
 
 #include <exception>
@@ -52,16 +53,34 @@ struct Place {
 using Places = __gnu_pbds::tree<Place, __gnu_pbds::null_type, std::less<>, __gnu_pbds::rb_tree_tag,
                                 __gnu_pbds::tree_order_statistics_node_update>;
 
+// The file's own name is left as it is, and the folders above it are resolved, since SQLite refuses a link anywhere
+// in the path that it is given.
+std::filesystem::path with_folder_resolved(const std::filesystem::path& file) {
+  std::error_code error;
+  const std::filesystem::path folder =
+      std::filesystem::weakly_canonical(file.has_parent_path() ? file.parent_path() : ".", error);
+  return error ? file : folder / file.filename();
+}
+
 }  // namespace
 
 // One connection with its prepared statements. Used by one thread at a time.
 class Store::Connection {
  public:
+  // A link in the file's place is never followed, or it could have a file made or written anywhere: it is refused like
+  // any file that cannot be opened.
   Connection(const std::filesystem::path& file, int flags) {
     sqlite3* database = nullptr;
-    const int result = sqlite3_open_v2(file.c_str(), &database, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int result =
+        sqlite3_open_v2(file.c_str(), &database, flags | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW, nullptr);
     database_.reset(database);
-    if (result != SQLITE_OK) throw StoreError(database ? sqlite3_errmsg(database) : sqlite3_errstr(result));
+    if (result != SQLITE_OK) {
+      const bool link = database && sqlite3_extended_errcode(database) == SQLITE_CANTOPEN_SYMLINK;
+      throw StoreError(fmt::format("The rankings file {} cannot be opened: {}.", file.string(),
+                                   link                  ? "it is a symbolic link"
+                                   : database != nullptr ? sqlite3_errmsg(database)
+                                                         : sqlite3_errstr(result)));
+    }
     sqlite3_busy_timeout(database, kBusyMilliseconds);
   }
 
@@ -172,8 +191,8 @@ struct Store::Ranks {
 };
 
 Store::Store(const std::filesystem::path& file)
-    : file_(file),
-      writer_(std::make_unique<Connection>(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)),
+    : file_(with_folder_resolved(file)),
+      writer_(std::make_unique<Connection>(file_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)),
       ranks_(std::make_unique<Ranks>()) {
   writer_->execute(
       "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 0; PRAGMA cache_size = "
@@ -320,16 +339,7 @@ void Store::write(const std::vector<Upload*>& uploads) noexcept {
 }
 
 std::vector<Entry> Store::read(int campaign, common::Ranking ranking, int skipped, int count) {
-  std::unique_ptr<Connection> reader;
-  {
-    const std::scoped_lock lock(readers_mutex_);
-    if (!idle_readers_.empty()) {
-      reader = std::move(idle_readers_.back());
-      idle_readers_.pop_back();
-    }
-  }
-  if (!reader) reader = open_reader();
-
+  std::unique_ptr<Connection> reader = take_reader();
   std::vector<Entry> entries;
   {
     Connection::Query page(*reader,
@@ -338,15 +348,40 @@ std::vector<Entry> Store::read(int campaign, common::Ranking ranking, int skippe
                            campaign, ranking, count, skipped);
     while (page.step()) entries.push_back({ranking, page.number(0), page.text(1), page.text(2)});
   }
-  const std::scoped_lock lock(readers_mutex_);
-  idle_readers_.push_back(std::move(reader));
+  give_back(std::move(reader));
   return entries;
 }
 
-std::unique_ptr<Store::Connection> Store::open_reader() {
+bool Store::holds(int campaign, std::int64_t game_id, const Owner& owner) {
+  std::unique_ptr<Connection> reader = take_reader();
+  bool held = false;
+  {
+    Connection::Query entry(*reader, "SELECT 1 FROM entries WHERE campaign = ? AND game = ? AND owner = ? LIMIT 1",
+                            campaign, game_id, owner);
+    held = entry.step();
+  }
+  give_back(std::move(reader));
+  return held;
+}
+
+// An idle reader, or a new one. A reader whose query failed is not given back.
+std::unique_ptr<Store::Connection> Store::take_reader() {
+  {
+    const std::scoped_lock lock(readers_mutex_);
+    if (!idle_readers_.empty()) {
+      std::unique_ptr<Connection> reader = std::move(idle_readers_.back());
+      idle_readers_.pop_back();
+      return reader;
+    }
+  }
   auto reader = std::make_unique<Connection>(file_, SQLITE_OPEN_READWRITE);
   reader->execute("PRAGMA query_only = 1");
   return reader;
+}
+
+void Store::give_back(std::unique_ptr<Connection> reader) {
+  const std::scoped_lock lock(readers_mutex_);
+  idle_readers_.push_back(std::move(reader));
 }
 
 }  // namespace scores

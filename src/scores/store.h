@@ -46,12 +46,15 @@ class Store {
   // A game is its id together with its owner: games that drew one id do not touch each other's entries.
   std::int64_t replace(int campaign, std::int64_t game_id, const Owner& owner, const std::vector<Entry>& entries);
   std::vector<Entry> read(int campaign, common::Ranking ranking, int skipped, int count);
+  // Whether this game has entered anything in this campaign.
+  bool holds(int campaign, std::int64_t game_id, const Owner& owner);
 
  private:
   class Connection;
   struct Ranks;
 
-  std::unique_ptr<Connection> open_reader();
+  std::unique_ptr<Connection> take_reader();
+  void give_back(std::unique_ptr<Connection> reader);
   void checkpoint(const std::stop_token& stop);
 
   struct Upload;

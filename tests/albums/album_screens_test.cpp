@@ -47,6 +47,26 @@ TEST_F(AlbumScreens, TheNextCandidateBouncesAtTheEnd) {
   EXPECT_THAT(shown, ElementsAre(ids[1], ids[2], ids[1], ids[2]));
 }
 
+TEST_F(AlbumScreens, TheCandidateArrowsLookLiveOnlyWhereTheyAct) {
+  const auto live = [](const engine::Group& group, std::string_view name) {
+    const auto member = std::ranges::find(group.members(), name, &engine::Widget::widget_name);
+    return member != group.members().end() && (*member)->widget_state().interactable;
+  };
+  NowaPlytaController& wizard = wizard_with_free_studio();
+  wizard.SelectArtist(true);
+  ASSERT_EQ(state.ARTIST_TEMP.size(), 1);
+  EXPECT_FALSE(live(wizard, "SelectArtistNext"));
+  EXPECT_FALSE(live(wizard, "SelectArtistBack"));
+
+  sign_artist(2);
+  wizard.SelectArtist(false);
+  EXPECT_TRUE(live(wizard, "SelectArtistNext"));
+  EXPECT_FALSE(live(wizard, "SelectArtistBack"));
+  wizard.SelectArtistNext();
+  EXPECT_TRUE(live(wizard, "SelectArtistNext"));
+  EXPECT_TRUE(live(wizard, "SelectArtistBack"));
+}
+
 TEST_F(AlbumScreens, AWizardClosedOnItsLastPageReopensOnItsFirst) {
   NowaPlytaController& wizard = wizard_with_free_studio();
   choose(wizard, true);

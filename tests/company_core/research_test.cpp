@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "company_core/rules/research_effects.h"
+#include "company_core/screens/research_progress.h"
+#include "engine/controller.h"
 #include "support/company_fixture.h"
 
 namespace company {
@@ -34,6 +36,22 @@ TEST_F(Research, CountsDownMonthByMonthAndThenTakesEffect) {
   EXPECT_EQ(state.technology_actual_id, 0);
   EXPECT_FALSE(state.technology.contains(item->id));
   EXPECT_TRUE(game.requests.technology_finish_initialize.create);
+}
+
+TEST_F(Research, TheBarIsEmptyWhileNothingIsResearched) {
+  engine::Controller host;
+  ResearchProgress line{&host, "research"};
+  const auto item = state.technology.nth(14);
+  state.technology_actual_id = item->id;
+  play_rounds();
+  line.set_technology(state);
+  EXPECT_FLOAT_EQ(line.technology_progress.get(), 0.75F);
+
+  // Bought while it runs: the round's fill stays behind in the state.
+  buy_technology(game, item->id);
+  line.set_technology(state);
+  EXPECT_EQ(line.technology_progress.get(), 0);
+  EXPECT_EQ(line.technology_name_panel.get(), "Brak opracowywanych technologi");
 }
 
 TEST_F(Research, TwoItemsFinishedInOneRoundBothTakeEffect) {

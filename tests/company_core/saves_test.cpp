@@ -184,6 +184,21 @@ TEST_F(CompanySaves, ALockThatIsNotAPlainFileIsNamedAndChangesNothing) {
   EXPECT_EQ(engine::read_file(file.path()), "not a save");
 }
 
+// The folder can be written to, so it is the lock file that must be named.
+TEST_F(CompanySaves, ALockFileThatMayNotBeOpenedIsNamed) {
+  ASSERT_TRUE(SaveLoad(game).Save(0));
+  using std::filesystem::perms;
+  std::filesystem::permissions(platform.folder.path(), perms::all);
+  std::filesystem::permissions(engine::FileLock::file_of(SaveLoad(game).path()), perms::none);
+  EXPECT_TRUE(support::as_another_user([this] {
+    SaveLoad file(game);
+    return !file.Save(1) &&
+           file.problem() ==
+               "Nie udało się zapisać gry: nie można otworzyć pliku korvath_zdq11.gd.lock w folderze danych.";
+  }));
+  EXPECT_EQ(SaveLoad(game).savedGames().size(), 1);
+}
+
 TEST_F(CompanySaves, TwoCopiesSavingAtOnceBothSucceed) {
   const auto copy_saving = [this] {
     constexpr int kSaves = 6;

@@ -14,6 +14,7 @@
 #include "engine/preferences.h"
 #include "fakes/fake_platform.h"
 #include "support/other_copy.h"
+#include "support/other_process.h"
 
 namespace engine {
 namespace {
@@ -228,6 +229,25 @@ TEST_F(SaveFile, ALockWhoseFileIsNotAPlainFileIsInTheWayAtOnce) {
     EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(lock)));
   }
   EXPECT_EQ(read_file(outside), "outside");
+}
+
+// A lock file that may not be opened is the file's fault and not the folder's, which can be written to all the same;
+// one that cannot be made, in a folder that cannot be written to, is the folder's.
+TEST_F(SaveFile, ALockFileThatMayNotBeOpenedIsToldApartFromTheFolder) {
+  using std::filesystem::perms;
+  std::filesystem::permissions(folder.path(), perms::all);
+  ASSERT_FALSE(replace_file(FileLock::file_of(path), ""));
+  std::filesystem::permissions(FileLock::file_of(path), perms::none);
+  EXPECT_TRUE(support::as_another_user([this] {
+    const std::error_code error = FileLock(path, FileLock::Mode::kExclusive).error();
+    return error == kLockNotOpened && fault_of(error) == WriteFault::kLockNotOpened &&
+           !replace_file(folder.path() / "written", "the folder can be written to");
+  }));
+
+  std::filesystem::remove(FileLock::file_of(path));
+  EXPECT_TRUE(support::without_writing_to(folder.path(), [this] {
+    return fault_of(FileLock(path, FileLock::Mode::kExclusive).error()) == WriteFault::kFolderNotWritable;
+  }));
 }
 
 TEST(Archive, KeepsSharedObjectsSharedAndRefusesHalfAGraph) {

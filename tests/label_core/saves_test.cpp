@@ -312,6 +312,21 @@ TEST_F(Saves, ALockThatIsNotAPlainFileIsNamedAndChangesNothing) {
   EXPECT_EQ(engine::read_file(path), "not a save");
 }
 
+// The folder can be written to, so it is the lock file that must be named.
+TEST_F(Saves, ALockFileThatMayNotBeOpenedIsNamed) {
+  ASSERT_TRUE(save(game, 0));
+  using std::filesystem::perms;
+  std::filesystem::permissions(platform.folder.path(), perms::all);
+  std::filesystem::permissions(engine::FileLock::file_of(path), perms::none);
+  EXPECT_TRUE(support::as_another_user([this] {
+    return !save(game, 1) &&
+           game.requests.InfoPanel.text ==
+               "Saving failed: \"aatest23.gd.lock\" in the data folder cannot be opened. Your earlier "
+               "saves are unchanged.";
+  }));
+  EXPECT_EQ(saved_months(), (std::array{1, -1, -1, -1}));
+}
+
 // Players have such files: when this fails, mend the reading and leave the file alone.
 TEST_F(Saves, AFileOfVersion1StillLoads) {
   std::filesystem::copy_file(support::fixture("saves/label_v1.gd"), path);

@@ -114,6 +114,7 @@ TEST_F(Month, AutosaveHoldsTheMonthBeforeAnyOfItsSteps) {
 
 TEST_F(Month, YearlyEventsKeepTheirMonths) {
   wytwornia.level = 3;
+  platform.services.settings.store_page = "https://example.com/store";
   std::map<std::string, std::vector<int>> months;
   const auto note = [&](const std::string& event, engine::Panel& panel, int month) {
     if (panel.shown()) months[event].push_back(month);
@@ -151,6 +152,12 @@ TEST_F(Month, YearlyEventsKeepTheirMonths) {
   EXPECT_THAT(months["auction ahead"], ElementsAre(15, 16, 17, 18, 19, 20, 21, 22, 30));
   EXPECT_THAT(months["auction"], ElementsAre(23));
   EXPECT_THAT(months["edition"], ElementsAre(15, 30));
+}
+
+TEST_F(Month, NoEditionIsOfferedWithoutAStore) {
+  EditionOffer& offer = *scene.find<EditionOffer>();
+  for (int month = 1; month <= 30; ++month) offer.count_month();
+  EXPECT_FALSE(offer.premium.shown());
 }
 
 TEST_F(Month, TaxIsTakenAndTheYearClosed) {

@@ -2,6 +2,7 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -101,6 +102,45 @@ TEST(HighScores, WorkWithTheServerEvenAfterItWasKilledAndSayWhenItIsGone) {
     player.expect("Connection error");
     player.absent("NEW BAD LABEL");
   }
+}
+
+// Whatever lies at the local rankings' name, the game says that it is that file, at once, and makes nothing outside
+// the data folder.
+TEST(HighScores, SayWhenTheFileOfTheLocalRankingsCannotBeUsed) {
+  const fakes::TemporaryFolder outside;
+  const auto made_outside = outside.path() / "made.sqlite";
+  const std::pair<const char*, std::function<void(const std::filesystem::path&)>> cases[] = {
+      {"a named pipe", [](const std::filesystem::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); }},
+      {"a folder", [](const std::filesystem::path& file) { std::filesystem::create_directory(file); }},
+      {"a terabyte of nothing",
+       [](const std::filesystem::path& file) {
+         ASSERT_FALSE(engine::replace_file(file, ""));
+         std::filesystem::resize_file(file, std::uintmax_t{1} << 40);  // sparse
+       }},
+      {"a link to nowhere",
+       [&](const std::filesystem::path& file) { std::filesystem::create_symlink(made_outside, file); }},
+  };
+  for (const auto& [what, make] : cases) {
+    SCOPED_TRACE(what);
+    const fakes::TemporaryFolder folder;
+    make(folder.path() / "scores.sqlite");
+    driver::Player player({.data_folder = folder.path()});
+    player.play(R"(
+      stage new-label
+      tap ExitPanelOn
+      tap "SEND SCORE"
+      expect "scores.sqlite\" in the data folder cannot be used."
+      tap "OK"
+      expect "RANK: -1"
+      tap "EXIT TO MAIN MENU"
+      tap "HIGH SCORES"
+      expect "The high scores file \"scores.sqlite\" in the data folder cannot be used."
+      tap "ALBUMS"
+      expect "scores.sqlite\" in the data folder cannot be used."
+    )");
+    player.absent("Connection error");
+  }
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(made_outside)));
 }
 
 // A server on loopback that hands each connection it takes to `each` on its own thread, one after another, until it
@@ -308,6 +348,11 @@ TEST(HighScores, ShowNoMoreOfAHostileReplyThanTheGameTakes) {
        "http",
        "Connection error"},
       {"a status the game does not expect", reply_of("500 Internal Server Error", "1"), {}, "http", "Connection error"},
+      {"the server's refusal of one new game too many",
+       reply_of("429 Too Many Requests", "Too many new games come from this address; try again later."),
+       {},
+       "http",
+       "Connection error"},
       {"a reply that ends early", "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\n1", {}, "http", "Connection error"},
       {"the head of a reply to HEAD", "HTTP/1.1 200 OK\r\nContent-Length: 1\r\n\r\n", {}, "http", "Connection error"},
       {"a reset in the middle", "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\n1", HostileServer::Ending::kReset, "http",

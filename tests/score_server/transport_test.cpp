@@ -135,6 +135,13 @@ TEST_F(ScoreTransport, ReadsEachRequestOneWayOnly) {
        400},
       {"CodingBeforeChunks",
        "GET " + kPage + " HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: gzip, chunked\r\n\r\n0\r\n\r\n", 501},
+      {"FoldedHeader", sized("Folded", "X-Note: a\r\n b\r\nContent-Length: {}\r\n"), 400},
+      {"FoldedLength", sized("Length", "Content-Length:\r\n {}\r\n"), 400},
+      {"NameNotAToken", sized("Token", "X@Note: a\r\nContent-Length: {}\r\n"), 400},
+      {"NoHost", "GET " + kPage + " HTTP/1.1\r\n\r\n", 400},
+      {"TwoHosts", "GET " + kPage + " HTTP/1.1\r\nHost: 127.0.0.1\r\nhost: 127.0.0.1\r\n\r\n", 400},
+      {"HostThatIsNoHost", "GET " + kPage + " HTTP/1.1\r\nHost: 127.0.0.1/x\r\n\r\n", 400},
+      {"NoHostInHttp10", "GET " + kPage + " HTTP/1.0\r\n\r\n", 200},
   };
   for (const auto& [name, request, status] : cases) {
     Connection connection(server.port());
@@ -144,6 +151,17 @@ TEST_F(ScoreTransport, ReadsEachRequestOneWayOnly) {
   const std::string page = read_page().text;
   EXPECT_THAT(page, testing::MatchesRegex("1\\.  (Upper|Quoted)   [^\n]*\n[^\n]*\n\n"
                                           "2\\.  (Upper|Quoted)   [^\n]*\n[^\n]*"));
+}
+
+// A program before the server that unfolds the header reads one request, where the library would read two.
+TEST_F(ScoreTransport, AnswersNoRequestHiddenBehindAFoldedHeader) {
+  const std::string hidden = fakes::get_request("/hidden");
+  Connection connection(server.port());
+  connection.send(fmt::format("GET {} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length:\r\n {}\r\n\r\n{}", kPage,
+                              hidden.size(), hidden));
+  EXPECT_EQ(connection.answer().status, 400);
+  EXPECT_EQ(connection.answer(500ms).status, 0);
+  EXPECT_TRUE(connection.closed_within(500ms));
 }
 
 // The library reads a body by its chunks or by a length past what the server itself reads; neither may grow it.
@@ -181,6 +199,40 @@ TEST_F(ScoreTransport, AnswersOtherMethodsWhateverBodyTheyCarry) {
   }
 }
 
+// Each address enters so many new games and no more, while games it entered still replace their own entries.
+TEST(ScoreServerOptions, BoundTheNewGamesOfAnAddress) {
+  const fakes::TemporaryFolder folder;
+  fakes::ScoreServer server(folder.path() / "scores.sqlite", 0, 5s, {"--new-games-per-hour", "2"});
+  const std::string first = fakes::post_request(kUploadPath, upload_body("First"));
+  const struct {
+    std::string request;
+    const char* from;
+    int status;
+  } cases[] = {
+      {first, "127.0.0.2", 200},
+      {fakes::post_request(kUploadPath, upload_body("Second")), "127.0.0.2", 200},
+      {fakes::post_request(kUploadPath, upload_body("Third")), "127.0.0.2", 429},
+      {first, "127.0.0.2", 200},
+      {fakes::post_request(kUploadPath, upload_body("Elsewhere")), "127.0.0.3", 200},
+  };
+  for (const auto& [request, from, status] : cases) {
+    Connection connection(server.port(), from);
+    connection.send(request);
+    EXPECT_EQ(connection.answer().status, status) << request.substr(request.find("bb="), 20);
+  }
+  Connection reader(server.port());
+  reader.send(fakes::get_request(kPage));
+  const std::string page = reader.answer().text;
+  EXPECT_THAT(page, HasSubstr("First"));
+  EXPECT_THAT(page, HasSubstr("Elsewhere"));
+  EXPECT_THAT(page, testing::Not(HasSubstr("Third")));
+
+  for (const char* count : {"-1", "x", ""}) {
+    fakes::ScoreServer refused(folder.path() / "other.sqlite", 0, 5s, {"--new-games-per-hour", count});
+    EXPECT_EQ(refused.end(2s, false), 2) << count;
+  }
+}
+
 TEST_F(ScoreTransport, ASecondServerOnTheSamePortSaysSoAndEnds) {
   fakes::ScoreServer second(folder.path() / "other.sqlite", server.port());
   EXPECT_EQ(second.port(), 0);
@@ -214,6 +266,19 @@ TEST_F(ScoreTransport, TakesNoMoreThanItsShareOfConnectionsFromOneAddress) {
   std::this_thread::sleep_for(500ms);
   EXPECT_EQ(std::ranges::count_if(clients, [](const auto& client) { return client->closed_within(0ms); }), 1);
   EXPECT_EQ(read_page().status, 200);
+}
+
+// Kept connections that hold every place, each asking for a page now and then and never reading an answer, give
+// way to new clients.
+TEST_F(ScoreTransport, KeepsAPageForANewClientWhileKeptConnectionsHoldEveryPlace) {
+  const fakes::KeptConnections others(server.port(), kPage, 19, 60, 3s);
+  std::this_thread::sleep_for(1s);  // so that they have all asked
+  for (int probe = 0; probe < 5; ++probe) {
+    const Clock::time_point asked = Clock::now();
+    EXPECT_EQ(read_page().status, 200) << probe;
+    EXPECT_LT(Clock::now() - asked, 1s) << probe;
+    std::this_thread::sleep_for(1s);
+  }
 }
 
 // Others hold connections from addresses of their own, each writing its opening and then a trickle now and then.

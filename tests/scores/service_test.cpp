@@ -8,6 +8,8 @@
 #include <thread>
 
 #include "engine/files.h"
+#include "engine/strings.h"
+#include "engine/widgets.h"
 #include "fakes/fake_platform.h"
 #include "label_core/rules/new_game.h"
 #include "label_core/rules/score_requests.h"
@@ -18,6 +20,7 @@ namespace {
 using Form = engine::HttpRequest::Fields;
 using testing::HasSubstr;
 using testing::StartsWith;
+using namespace std::chrono_literals;
 
 const std::string kRoot = "/korvathstudio/Qvo/test/";
 
@@ -40,6 +43,12 @@ Form upload(int game, const std::string& name, int score, const std::string& sec
           {"secret", secret}};
 }
 Form upload(int game, const std::string& name, int score) { return upload(game, name, score, secret_of(game)); }
+
+// A letter with `count` accents stacked on it.
+std::string accented(std::string letter, int count, const std::string& accent = "\u0301") {
+  for (int each = 0; each < count; ++each) letter += accent;
+  return letter;
+}
 
 Form with(Form form, const std::string& name, const std::string& value) {
   form.emplace_back(name, value);
@@ -163,6 +172,16 @@ TEST_F(ScoreService, RefusesTextsThatCouldForgeAPage) {
       with(sound, "dd", "ALB: 1|\u200B|VID: 2"),
       with(sound, "bb2", "\u3164 \u3164\n Low Tide\n Label: Label"),
       with(sound, "bb2", "Mira / Theo\n \u2800\n Label: Label"),
+      // Format characters of every kind, accents without a letter, and more accents on a letter than a name field
+      // keeps.
+      upload(2, "\uFFF9\uFFFA\uFFFB\U00013430\U0001343F\U000110BD\U000110CD", 10),
+      upload(2, "\u070F\u0600\u0601\u0605\u06DD\u0890\u08E2", 10),
+      upload(2, "\u0301\u0302\u0489", 10),
+      upload(2, " \u0301", 10),
+      upload(2, engine::first_characters(accented("e", 99), common::kLongestName), 10),
+      upload(2, "Ze\u0301\u0302\u0303\u0304\u0305", 10),
+      with(sound, "dd", "ALB: 1|\u0600|VID: 2"),
+      with(sound, "bb2", "Mira / Theo\n Lo\u0336\u0336\u0336\u0336\u0336w Tide\n Label: Label"),
   };
   for (const Form& form : cases) {
     const Answer answer = post(form);
@@ -172,9 +191,10 @@ TEST_F(ScoreService, RefusesTextsThatCouldForgeAPage) {
   EXPECT_THAT(get("Qvofree/gets2.php"), testing::Not(HasSubstr("2.")));
 }
 
-// The game sends the name the player typed as it stands, less what could break a page: any that shows a character
-// is taken, and one that shows none gets the server's refusal.
+// The game sends the name the player typed as it stands, less what could break a page: any that the name field
+// keeps and that shows a character is taken, and another gets the server's refusal.
 TEST_F(ScoreService, TakesEveryTypedNameThatShowsACharacter) {
+  const std::string kStruckThrough = accented("Z", 20, "\u0336");
   const struct {
     std::string name;
     int status;
@@ -186,8 +206,11 @@ TEST_F(ScoreService, TakesEveryTypedNameThatShowsACharacter) {
       {"\U0001F469\u200D\U0001F4BB", 200},
       {"\u2764\uFE0F", 200},
       {"\u3164\u3164A", 200},
-      {"\u0301", 200},
       {"\u202ENight", 200},  // the game leaves the override out
+      {"Vie\u0323\u0302t", 200},
+      {engine::typed_name(kStruckThrough, engine::InputField::kMaxCharacters), 200},
+      {kStruckThrough, 400},
+      {"\u0301", 400},
       {std::string(30, ' '), 400},
       {"\u3164\u3164", 400},
       {"\u200B\u202E", 400},
@@ -204,6 +227,40 @@ TEST_F(ScoreService, TakesEveryTypedNameThatShowsACharacter) {
   }
   EXPECT_THAT(get("Qvofree/gets2.php"), HasSubstr(fmt::format("\n\n{}.  ", uploaded)));
   EXPECT_THAT(get("Qvofree/gets2.php"), testing::Not(HasSubstr(fmt::format("\n\n{}.  ", uploaded + 1))));
+}
+
+// An address has its share of new games an hour; games it entered replace their entries whatever it has taken, and
+// the game's own rankings, which have no client, have no bound.
+TEST(ScoreServiceBound, RefusesNewGamesPastTheShareOfTheirAddress) {
+  const fakes::TemporaryFolder folder;
+  Service service(folder.path() / "scores.sqlite", 2);
+  const std::string path = kRoot + "Qvofree/get2.php";
+  const struct {
+    int game;
+    const char* from;
+    int status;
+  } cases[] = {{1, "10.0.0.1", 200}, {2, "10.0.0.1", 200}, {3, "10.0.0.1", 429}, {1, "10.0.0.1", 200},
+               {3, "10.0.0.2", 200}, {4, "", 200},         {5, "", 200}};
+  for (const auto& [game, from, status] : cases) {
+    EXPECT_EQ(service.answer("POST", path, upload(game, "G" + std::to_string(game), game), from).status, status)
+        << game << " from " << from;
+  }
+  const std::string page = service.answer("GET", kRoot + "Qvofree/gets2.php", {}).text;
+  EXPECT_THAT(page, HasSubstr("5.  G1 "));
+  EXPECT_THAT(page, testing::Not(HasSubstr("6.")));
+}
+
+TEST(ScoreServiceBound, GivesBackOneNewGameForEachShareOfAnHour) {
+  NewGames games(3);
+  const NewGames::Clock::time_point start{};
+  for (int each = 0; each < 3; ++each) EXPECT_TRUE(games.take("a", start)) << each;
+  EXPECT_FALSE(games.take("a", start));
+  EXPECT_TRUE(games.take("b", start));
+  EXPECT_FALSE(games.take("a", start + 19min));
+  EXPECT_TRUE(games.take("a", start + 21min));
+  EXPECT_FALSE(games.take("a", start + 22min));
+  for (int each = 0; each < 3; ++each) EXPECT_TRUE(games.take("a", start + 3h)) << each;
+  EXPECT_FALSE(games.take("a", start + 3h));
 }
 
 TEST_F(ScoreService, StreamsTakeTheWholeUnsignedRange) {

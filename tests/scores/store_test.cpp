@@ -75,5 +75,29 @@ TEST(ScoreStore, RanksUploadsWrittenTogetherExactlyAndDropsOnlyTheOneThatFails) 
   }
 }
 
+// A link at the file's name would have the rankings made or written wherever it points: it is refused, dangling or not,
+// while the folders above the file may be links.
+TEST(ScoreStore, FollowsNoLinkInTheFilesPlace) {
+  const fakes::TemporaryFolder folder;
+  const std::filesystem::path data = folder.path() / "data";
+  const std::filesystem::path elsewhere = folder.path() / "elsewhere";
+  std::filesystem::create_directories(data);
+  std::filesystem::create_directories(elsewhere);
+  Store(elsewhere / "sound.sqlite").replace(0, 1, Owner{}, {{Ranking::kLabels, 5, "Label", "ALB: 1"}});
+
+  const std::filesystem::path file = data / "scores.sqlite";
+  for (const char* target : {"made.sqlite", "sound.sqlite"}) {
+    std::filesystem::remove(file);
+    std::filesystem::create_symlink(elsewhere / target, file);
+    EXPECT_THROW(Store{file}, StoreError) << target;
+  }
+  EXPECT_FALSE(std::filesystem::exists(elsewhere / "made.sqlite"));
+
+  std::filesystem::remove(file);
+  std::filesystem::create_directory_symlink(data, folder.path() / "link");
+  EXPECT_EQ(Store(folder.path() / "link" / "scores.sqlite").read(0, Ranking::kLabels, 0, 10).size(), 0);
+  EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(file)));
+}
+
 }  // namespace
 }  // namespace scores

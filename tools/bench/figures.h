@@ -35,5 +35,6 @@ Figures process_figures(const std::filesystem::path& folder);
 Figures rule_figures(const std::filesystem::path& folder);
 Figures screen_figures(const std::filesystem::path& folder);
 Figures server_figures(const std::filesystem::path& folder);
+Figures held_connection_figures(const std::filesystem::path& folder);
 
 }  // namespace bench

@@ -43,8 +43,9 @@ class Judge final : public benchmark::BenchmarkReporter {
 bool measure(const std::filesystem::path& folder) {
   bench::prepare_late_games(folder);
   bench::Figures figures;
-  for (const bench::Figures& group : {bench::process_figures(folder), bench::rule_figures(folder),
-                                      bench::screen_figures(folder), bench::server_figures(folder)}) {
+  for (const bench::Figures& group :
+       {bench::process_figures(folder), bench::rule_figures(folder), bench::screen_figures(folder),
+        bench::server_figures(folder), bench::held_connection_figures(folder)}) {
     figures.insert(figures.end(), group.begin(), group.end());
   }
   for (const bench::Figure& figure : figures) {

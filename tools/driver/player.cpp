@@ -10,11 +10,13 @@
 #include <cmath>
 #include <cstdint>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <utility>
 
 #include "driver/controls.h"
 #include "driver/inspection.h"
+#include "driver/lettering_check.h"
 #include "driver/script.h"
 #include "frontend/game_window.h"
 #include "frontend/platform/http.h"
@@ -316,6 +318,7 @@ std::vector<std::string> Player::layout_faults() {
              return fault.find(std::string_view(quoted).substr(1, quoted.size() - 2)) != std::string::npos;
            });
   });
+  std::ranges::move(find_lettering_faults(window()), std::back_inserter(faults));
   return faults;
 }
 

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,8 +12,11 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -132,22 +136,63 @@ class Connection {
   bool timed_out_ = false;
 };
 
-// The program tunecrest-scores beside the running one, serving `database` on a port of its own or the one given.
+// Clients that each keep `each` connections from an address of their own (127.0.0.2 on), every one asking for `path`
+// again every `interval` and never reading an answer, until they are destroyed.
+class KeptConnections {
+ public:
+  KeptConnections(int port, const std::string& path, int addresses, int each, std::chrono::milliseconds interval) {
+    rlimit files{};
+    ::getrlimit(RLIMIT_NOFILE, &files);
+    const rlim_t wanted = static_cast<rlim_t>(addresses) * static_cast<rlim_t>(each) + 256;
+    if (files.rlim_cur < wanted) {
+      files.rlim_cur = std::min(wanted, files.rlim_max);
+      ::setrlimit(RLIMIT_NOFILE, &files);
+    }
+    for (int address = 0; address < addresses; ++address) {
+      const std::string from = "127.0.0." + std::to_string(2 + address);
+      for (int connection = 0; connection < each; ++connection) {
+        connections_.push_back(std::make_unique<Connection>(port, from.c_str()));
+      }
+    }
+    thread_ = std::jthread([this, request = get_request(path), interval](const std::stop_token& stop) {
+      for (Clock::time_point next = Clock::now(); !stop.stop_requested(); next += interval) {
+        for (const auto& connection : connections_) connection->send(request);
+        std::unique_lock lock(mutex_);
+        woken_.wait_until(lock, stop, next + interval, [] { return false; });
+      }
+    });
+  }
+
+ private:
+  std::vector<std::unique_ptr<Connection>> connections_;
+  std::mutex mutex_;
+  std::condition_variable_any woken_;
+  std::jthread thread_;  // last, so that it stops before the connections close
+};
+
+// The program tunecrest-scores beside the running one, serving `database` on a port of its own or the one given,
+// with the further `options` of its command line.
 class ScoreServer {
  public:
   explicit ScoreServer(const std::filesystem::path& database, int wanted_port = 0,
-                       std::chrono::milliseconds patience = 5s) {
+                       std::chrono::milliseconds patience = 5s, const std::vector<std::string>& options = {}) {
     int out[2];
     int error[2];
     if (::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(error, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
     const std::string program =
         (std::filesystem::canonical("/proc/self/exe").parent_path() / "tunecrest-scores").string();
     const std::string listen = "127.0.0.1:" + std::to_string(wanted_port);
+    // Made before the fork, since the child of a process with threads may not allocate.
+    std::vector<std::string> words{program, "--listen", listen, "--db", database.string()};
+    words.insert(words.end(), options.begin(), options.end());
+    std::vector<char*> arguments;
+    for (std::string& word : words) arguments.push_back(word.data());
+    arguments.push_back(nullptr);
     pid_ = ::fork();
     if (pid_ == 0) {
       ::dup2(out[1], STDOUT_FILENO);
       ::dup2(error[1], STDERR_FILENO);
-      ::execl(program.c_str(), program.c_str(), "--listen", listen.c_str(), "--db", database.c_str(), nullptr);
+      ::execv(program.c_str(), arguments.data());
       ::_exit(127);
     }
     ::close(out[1]);

@@ -2,6 +2,7 @@
 #include <fstream>
 #include <optional>
 
+#include "common/score_protocol.h"
 #include "company_core/rules/saves.h"
 #include "engine/files.h"
 #include "label_core/rules/saves.h"
@@ -126,6 +127,23 @@ const Stage kCompanyPreferencesLockInTheWay("company-preferences-lock-in-the-way
                                               block_preferences_lock(program.company.preferences());
                                               program.scenes.load("Start");
                                             });
+
+// A plain file in the data folder's place, which no game can write to, for a restart of either game to find.
+const Stage kUnwritableFolder("unwritable-data-folder", app::GameKind::kLabel,
+                              "a plain file where the data folder should be, for a restart of either game to find",
+                              [](app::Program& program) {
+                                const std::filesystem::path folder = data_folder(program);
+                                std::filesystem::remove_all(folder);
+                                std::ofstream(folder) << "not a folder";
+                              });
+
+// Something other than a file of rankings where the local rankings should be.
+const Stage kRankingsInTheWay("rankings-in-the-way", app::GameKind::kLabel,
+                              "a base game in its first month with a folder where the local rankings should be",
+                              [](app::Program& program) {
+                                prepare("new-label", program);
+                                std::filesystem::create_directory(data_folder(program) / common::kLocalRankingsFile);
+                              });
 
 // A full disk cannot be made here, so the message that it would give is shown as the game shows it.
 const Stage kDiskFull("label-disk-full", app::GameKind::kLabel, "what saving on a full disk says",

@@ -16,8 +16,8 @@ NowaPlytaController::NowaPlytaController(LabelGame& game) : FadingController("Al
 
   bind("PanelOFF", &NowaPlytaController::PanelOFF);
   bind("SelectArtist", [this](int producent) { SelectArtist(producent != 0); });
-  bind("SelectArtistNext", &NowaPlytaController::SelectArtistNext);
-  bind("SelectArtistBack", &NowaPlytaController::SelectArtistBack);
+  next_candidate_ = &bind("SelectArtistNext", &NowaPlytaController::SelectArtistNext);
+  back_candidate_ = &bind("SelectArtistBack", &NowaPlytaController::SelectArtistBack);
   bind("SelectArtistOFF", &NowaPlytaController::SelectArtistOFF);
   bind("SelectArtistOFF_Accept", &NowaPlytaController::SelectArtistOFF_Accept);
   bind("DOL_NEXT_CLICK_FIRST", &NowaPlytaController::DOL_NEXT_CLICK_FIRST);
@@ -74,6 +74,9 @@ void NowaPlytaController::SelectArtistWypelnij(int position) {
   game_.state.ID = candidates.nth_id(select);
   game_.requests.PodpisaniController.write = true;
   candidate_number.set(fmt::format("{} / {}", select + 1, candidates.size()));
+  // Past the last candidate the next arrow steps back, so it acts wherever there is a second one.
+  next_candidate_->set_available(candidates.size() > 1);
+  back_candidate_->set_available(select > 0);
 }
 
 void NowaPlytaController::SelectArtistOFF() { fade_out(SelectArtistPanel, 0.3); }

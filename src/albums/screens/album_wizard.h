@@ -36,6 +36,8 @@ class NowaPlytaController final : public common::FadingController {
   AlbumPlan plan_;
   ExpectedRating expected_;
   int select = 0;  // the candidate's position in ARTIST_TEMP
+  engine::Handler* next_candidate_ = nullptr;
+  engine::Handler* back_candidate_ = nullptr;
 
  public:
   engine::Panel NowaPlytaPanel{this, "NowaPlytaPanel", engine::kHidden};

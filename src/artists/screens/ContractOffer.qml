@@ -26,7 +26,8 @@ Item {
                         Repeater {
                             model: [ui.album1, ui.album2]
 
-                            Chip { widget: modelData; icon: "album"; Layout.maximumWidth: 300 }
+                            // An album is known with its year, which stays when a long name is cut.
+                            Chip { widget: modelData; icon: "album"; elide: Text.ElideMiddle; Layout.maximumWidth: 300 }
                         }
                     }
                 }

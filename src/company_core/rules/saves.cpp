@@ -29,8 +29,11 @@ int slot_named(int value) { return value < kLastGameBase ? -1 : value - kLastGam
 
 int fingerprint(const GameSave& slot) { return static_cast<int>(engine::checksum(slot.state) & 0x7fff'ffff); }
 
-std::string lock_in_the_way(const std::filesystem::path& file) {
-  return engine::FileLock::file_of(file.filename()).string() + " w folderze danych nie jest zwykłym plikiem";
+// What keeps the lock of `file` from being taken, when it is the lock file's fault.
+std::string lock_fault(std::error_code error, const std::filesystem::path& file) {
+  const std::string lock = engine::FileLock::file_of(file.filename()).string();
+  return error == engine::kLockNotOpened ? "nie można otworzyć pliku " + lock + " w folderze danych"
+                                         : lock + " w folderze danych nie jest zwykłym plikiem";
 }
 
 // What follows a failure, as ": brak miejsca na dysku."; `in_use` says what another program holding the lock does.
@@ -43,7 +46,8 @@ std::string cause_of(std::error_code error, std::string_view in_use, const std::
     case engine::WriteFault::kInUse:
       return ": " + std::string(in_use) + ".";
     case engine::WriteFault::kLockInTheWay:
-      return ": " + lock_in_the_way(file) + ".";
+    case engine::WriteFault::kLockNotOpened:
+      return ": " + lock_fault(error, file) + ".";
     case engine::WriteFault::kOther:
       break;
   }
@@ -222,8 +226,8 @@ void SaveLoad::Load(engine::LockStance stance) {
     problem_ += " Plik został zachowany jako " + reading.kept->filename().string() + ".";
   } else if (reading.lock_error == engine::kFileInUse) {
     problem_ += " Plik jest właśnie używany przez drugą kopię gry, więc pozostawiono go bez zmian.";
-  } else if (reading.lock_error == engine::kLockInTheWay) {
-    problem_ += " Pliku nie udało się przenieść w bezpieczne miejsce, bo " + lock_in_the_way(kFileName) +
+  } else if (reading.lock_error == engine::kLockInTheWay || reading.lock_error == engine::kLockNotOpened) {
+    problem_ += " Pliku nie udało się przenieść w bezpieczne miejsce, bo " + lock_fault(reading.lock_error, kFileName) +
                 ", więc nie można zapisać gry.";
   } else {
     problem_ += " Pliku nie udało się przenieść w bezpieczne miejsce, więc nie można zapisać gry.";

@@ -14,7 +14,8 @@ class ResearchProgress final : public engine::Group {
     const ResearchLine line = research_line(state);
     technology_name_panel.set(line.text);
     technology_logo_panel.set(line.icon);
-    if (state.technology_actual_id != 0) technology_progress.set(state.technology_fill_amount);
+    // With nothing in research the bar is empty, whatever fill the last research left in the state.
+    technology_progress.set(state.technology_actual_id != 0 ? state.technology_fill_amount : 0.0);
   }
 
   engine::Text technology_name_panel{this, "technology_name_panel"};

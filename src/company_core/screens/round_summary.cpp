@@ -27,7 +27,6 @@ void New_round::next_round() {
   text_set();
   cover_set();
   research_.set_technology(game_.state);
-  research_.technology_progress.set(game_.state.technology_fill_amount);
 }
 
 void New_round::exit_new_round_panel() {

@@ -71,7 +71,14 @@ Item {
                                 Caption { visible: text !== ""; widget: place.seat.skill; quiet: true; single: true; tone: Theme.money }
                             }
                             ActionButton { text: "WYBIERZ"; handler: ui.show_popup_employers; argument: place.index }
-                            IconButton { icon: "person_remove"; widget: place.seat.remove; handler: ui.delete_employer; argument: place.index }
+                            // An empty seat has nobody to remove; the button keeps its place so that the rows line up.
+                            IconButton {
+                                icon: "person_remove"
+                                widget: place.seat.remove
+                                handler: ui.delete_employer
+                                argument: place.index
+                                opacity: available ? 1 : 0
+                            }
                         }
                     }
                 }

@@ -255,6 +255,9 @@ const QImage& SpriteItem::drawn() {
 }
 
 QVariantMap SpriteItem::legible(const QColor& ink, const QRectF& box, int pixelSize) {
+  // Lettering is large or small by the pixels of the screen that it takes, not by the units of the canvas: on a small
+  // window the same words are small print.
+  const int shown_size = qRound(pixelSize * pixel_ratio());
   // Lists that scroll and covers that reappear ask again for the same lettering on the same pictures.
   thread_local QCache<QString, art::Lettering> known(4096);
   QString key = QString("%1 %2 %3 %4 %5 %6x%7 %8 %9")
@@ -263,7 +266,7 @@ QVariantMap SpriteItem::legible(const QColor& ink, const QRectF& box, int pixelS
                     .arg(width())
                     .arg(height())
                     .arg(radius_)
-                    .arg(pixelSize);
+                    .arg(shown_size);
   key += QString(" %1,%2,%3,%4 %5 %6 %7")
              .arg(box.x())
              .arg(box.y())
@@ -280,7 +283,7 @@ QVariantMap SpriteItem::legible(const QColor& ink, const QRectF& box, int pixelS
         QRectF(box.topLeft() * pixel_ratio(), box.size() * pixel_ratio()).toAlignedRect() & drawn.rect();
     auto* found = new art::Lettering(
         inside.isEmpty() ? art::Lettering{ink}
-                         : art::legible_lettering(drawn.copy(inside), ink, art::wanted_contrast(pixelSize)));
+                         : art::legible_lettering(drawn.copy(inside), ink, art::wanted_contrast(shown_size)));
     lettering = found;
     known.insert(key, found);
   }

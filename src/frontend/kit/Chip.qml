@@ -9,6 +9,8 @@ Rectangle {
     property string text: widget ? widget.text : ""
     property string icon
     property color tone: Theme.colorOf(widget, Theme.info)
+    // Where a text too long for the pill loses its letters; the middle keeps a year or a count at its end.
+    property int elide: Text.ElideRight
 
     visible: (!widget || widget.shown) && text !== ""
     implicitWidth: row.implicitWidth + 28
@@ -25,6 +27,14 @@ Rectangle {
         spacing: 6
 
         Icon { visible: root.icon !== ""; name: root.icon; size: 20; color: root.tone }
-        Caption { text: root.text; tone: root.tone; size: Theme.small; bold: true; single: true; centered: true }
+        Caption {
+            text: root.text
+            tone: root.tone
+            size: Theme.small
+            bold: true
+            single: true
+            centered: true
+            elide: root.elide
+        }
     }
 }

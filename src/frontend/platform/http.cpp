@@ -85,10 +85,10 @@ class LocalRankings final : public engine::Http {
     if (!service_) service_.emplace(file_);
     scores::Answer answer = service_->answer(request.form ? "POST" : "GET", request.path,
                                              request.form.value_or(engine::HttpRequest::Fields()));
-    if (answer.status != 200) return {.error = std::move(answer.text)};
+    if (answer.status != 200) return {.error = std::move(answer.text), .file_error = answer.status == 500};
     return {.text = std::move(answer.text)};
   } catch (const scores::StoreError& error) {
-    return {.error = error.what()};
+    return {.error = error.what(), .file_error = true};
   }
 
   std::filesystem::path file_;
@@ -101,7 +101,7 @@ class LocalRankings final : public engine::Http {
 
 std::unique_ptr<engine::Http> connect_to_scores(const engine::Settings& settings,
                                                 const std::filesystem::path& data_folder) {
-  if (settings.score_server.empty()) return std::make_unique<LocalRankings>(data_folder / "scores.sqlite");
+  if (settings.score_server.empty()) return std::make_unique<LocalRankings>(data_folder / common::kLocalRankingsFile);
   return std::make_unique<NetworkHttp>(settings.score_server);
 }
 

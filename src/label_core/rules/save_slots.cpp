@@ -46,6 +46,8 @@ std::string cause_of(std::error_code error, std::string_view in_use, const std::
       return std::string(in_use);
     case engine::WriteFault::kLockInTheWay:
       return "\"" + engine::FileLock::file_of(file.filename()).string() + "\" in the data folder is not a plain file";
+    case engine::WriteFault::kLockNotOpened:
+      return "\"" + engine::FileLock::file_of(file.filename()).string() + "\" in the data folder cannot be opened";
     case engine::WriteFault::kOther:
       break;
   }
@@ -192,7 +194,7 @@ bool SaveLoad2::Load() {
     outcome = "It has been kept as \"" + reading.kept->filename().string() + "\".";
   } else if (reading.lock_error == engine::kFileInUse) {
     outcome = "Another copy of the game is using it, so it has been left as it is.";
-  } else if (reading.lock_error == engine::kLockInTheWay) {
+  } else if (reading.lock_error == engine::kLockInTheWay || reading.lock_error == engine::kLockNotOpened) {
     outcome =
         "It could not be moved aside, as " + cause_of(reading.lock_error, "", kFileName) + ", so no game can be saved.";
   }

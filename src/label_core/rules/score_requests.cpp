@@ -163,6 +163,11 @@ std::string placed_entries(std::string_view reply, int first_rank) {
   return page;
 }
 
+std::string failure_text(const engine::HttpReply& reply) {
+  if (!reply.file_error) return "Connection error";
+  return fmt::format("The high scores file \"{}\" in the data folder cannot be used.", common::kLocalRankingsFile);
+}
+
 std::string rank_line(const LabelGame& game) {
   return game.state.RankPlace > 0 ? "RANK: " + std::to_string(game.state.RankPlace) : "RANK: N/A";
 }

@@ -24,6 +24,9 @@ std::string shown_rank(std::string_view reply);
 // right. A reply without entries gives its first line.
 std::string placed_entries(std::string_view reply, int first_rank);
 
+// What a page or an upload shows when its request failed: the local rankings file names itself.
+std::string failure_text(const engine::HttpReply& reply);
+
 // "RANK: 12", or "RANK: N/A" before the first upload.
 std::string rank_line(const LabelGame& game);
 

@@ -8,6 +8,9 @@ Cover {
     required property var cover
     readonly property real unit: height / 100
     readonly property bool thumbnail: height < 140
+    // The label's credit is the smallest print: where it would stand under 8 pixels of the screen high, it is left out.
+    readonly property real creditSize: 4.2 * unit
+    readonly property bool creditReadable: creditSize * Theme.pixelRatio >= 8
 
     widget: cover.cover_background
     visible: cover.self.shown
@@ -43,11 +46,12 @@ Cover {
             Picture { widget: root.cover.cover_logo; x: 6 * root.unit; y: 88 * root.unit; size: 8 * root.unit }
             CoverText {
                 widget: root.cover.cover_label
+                visible: root.creditReadable && root.cover.cover_label.shown
                 x: 16 * root.unit
                 y: 88 * root.unit
                 width: 78 * root.unit
                 height: 8 * root.unit
-                size: 4.2 * root.unit
+                size: root.creditSize
                 verticalAlignment: Text.AlignVCenter
             }
         }

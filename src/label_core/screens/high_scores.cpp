@@ -77,7 +77,7 @@ void HighScores::turn_to(int page) {
 void HighScores::show_reply(const engine::HttpReply& reply) {
   game_.services().device.log(reply.error.value_or(reply.text));
   if (reply.error) {
-    highscore.set("Connection error");
+    highscore.set(failure_text(reply));
     return;
   }
   engine::Text& page = HighscoreHeaderSelected == common::Ranking::kLabels ? highscore : highscore2;

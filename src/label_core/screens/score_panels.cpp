@@ -34,7 +34,7 @@ void ScoreUpload::ScoreMessageOff() {
 void ScoreUpload::show_reply(const engine::HttpReply& reply) {
   game_.services().device.log(reply.error.value_or(reply.text));
   if (reply.error) {
-    ScoreText.set("Connection error");
+    ScoreText.set(failure_text(reply));
     return;
   }
   const std::string score = game_.numbers.money_conversion(game_.total_score(), common::kShortAAbove1M);

@@ -11,7 +11,8 @@ EditionOffer::EditionOffer(LabelGame& game) : Controller("EditionOffer"), servic
 void EditionOffer::count_month() {
   if (++premium_licz < 15) return;
   premium_licz = 0;
-  premium.show();
+  // Without a store nothing can be bought, and an offer with only a close control would be noise.
+  if (!services_.settings.store_page.empty()) premium.show();
 }
 
 void EditionOffer::premium_go() { services_.device.open_link(services_.settings.store_page); }

@@ -5,7 +5,7 @@
 
 namespace label {
 
-// Offers the edition without adverts in every fifteenth month since the main screen opened.
+// Offers the edition without adverts in every fifteenth month since the main screen opened, where a store is set.
 class EditionOffer final : public engine::Controller {
  public:
   explicit EditionOffer(LabelGame& game);
