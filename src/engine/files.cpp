@@ -89,6 +89,28 @@ void flush_folder(const std::filesystem::path& folder) {
   ::close(handle);
 }
 
+// A draft beside the file that holds all of the content, or the error that kept it from being written.
+std::pair<std::error_code, std::filesystem::path> write_draft(const std::filesystem::path& path,
+                                                              std::initializer_list<std::string_view> pieces) {
+  const auto [file, draft] = create_draft(path);
+  if (file < 0) return {last_error(), draft};
+  std::error_code error = write_all(file, pieces);
+  if (::close(file) != 0 && !error) error = last_error();
+  if (error) ::unlink(draft.c_str());
+  return {error, draft};
+}
+
+std::error_code put_in_place(const std::filesystem::path& draft, const std::filesystem::path& path) {
+  std::error_code error;
+  std::filesystem::rename(draft, path, error);
+  if (error) {
+    ::unlink(draft.c_str());
+    return error;
+  }
+  flush_folder(path.parent_path());
+  return {};
+}
+
 }  // namespace
 
 const std::error_category& lock_category() {
@@ -141,17 +163,8 @@ std::error_code replace_file(const std::filesystem::path& path, std::string_view
 }
 
 std::error_code replace_file(const std::filesystem::path& path, std::initializer_list<std::string_view> pieces) {
-  const auto [file, draft] = create_draft(path);
-  if (file < 0) return last_error();
-  std::error_code error = write_all(file, pieces);
-  if (::close(file) != 0 && !error) error = last_error();
-  if (!error) std::filesystem::rename(draft, path, error);
-  if (error) {
-    ::unlink(draft.c_str());
-    return error;
-  }
-  flush_folder(path.parent_path());
-  return {};
+  const auto [error, draft] = write_draft(path, pieces);
+  return error ? error : put_in_place(draft, path);
 }
 
 std::optional<std::filesystem::path> set_aside(const std::filesystem::path& path) {
@@ -171,6 +184,24 @@ std::optional<std::filesystem::path> set_aside(const std::filesystem::path& path
     if (refusal != EEXIST && refusal != EINVAL) return std::nullopt;
     aside = path.string() + ".damaged" + std::to_string(number);
   }
+}
+
+Mending mend_file(const std::filesystem::path& path, std::string_view content) { return mend_file(path, {content}); }
+
+Mending mend_file(const std::filesystem::path& path, std::initializer_list<std::string_view> pieces) {
+  const auto [error, draft] = write_draft(path, pieces);
+  if (error) return {.error = error};
+  Mending mending{.kept = set_aside(path)};
+  if (!mending.kept) {
+    ::unlink(draft.c_str());
+    return mending;
+  }
+  mending.error = put_in_place(draft, path);
+  // The damaged file goes back to its name, where it is read again at the next start.
+  if (mending.error && ::renameat2(AT_FDCWD, mending.kept->c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0) {
+    mending.kept.reset();
+  }
+  return mending;
 }
 
 WriteFault fault_of(std::error_code error) {

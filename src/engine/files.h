@@ -33,6 +33,15 @@ BoundedRead read_file(const std::filesystem::path& path, std::size_t limit);
 // Renames a file to the first free name of "x.damaged", "x.damaged2" ...; nothing when that fails.
 std::optional<std::filesystem::path> set_aside(const std::filesystem::path& path);
 
+// Puts new content in the place of a damaged file, which is renamed as set_aside() does once the new content is
+// written in full, so that a full disk leaves the damaged file where it was and nothing that it still said is lost.
+struct Mending {
+  std::error_code error;                      // why the new content is not in place
+  std::optional<std::filesystem::path> kept;  // where the damaged file went; nothing when it keeps its name
+};
+Mending mend_file(const std::filesystem::path& path, std::string_view content);
+Mending mend_file(const std::filesystem::path& path, std::initializer_list<std::string_view> pieces);
+
 // The error of a lock that another program held for longer than the wait.
 inline const std::error_code kFileInUse = std::make_error_code(std::errc::device_or_resource_busy);
 // The error of a lock whose file is something else, such as a folder, a link or a named pipe. It is never moved or

@@ -56,6 +56,7 @@ std::error_code Preferences::take(std::optional<FileLock>& lock) {
 }
 
 std::optional<std::map<std::string, int>> Preferences::read(std::error_code lock_error) {
+  left_damaged_ = false;
   const BoundedRead file = read_file(file_, kLargestFile);
   // Without a data folder there is no file to read, and writing it fails.
   if (file.error == std::errc::no_such_file_or_directory || file.error == std::errc::not_a_directory) {
@@ -74,16 +75,23 @@ std::optional<std::map<std::string, int>> Preferences::read(std::error_code lock
     if (lock_error != kFileInUse) stuck(Trouble::Kind::kInTheWay);
     return std::move(parsed.values);
   }
-  const auto kept = set_aside(file_);
-  if (!kept) {
+  // The lines that could be read are written in the file's place before it is moved aside, so that they still hold
+  // at the next start even when they cannot be written, as on a full disk: the damaged file is then read again.
+  const bool lines_kept = !parsed.values.empty();
+  const Mending mending = lines_kept ? mend_file(file_, content_of(parsed.values)) : Mending{.kept = set_aside(file_)};
+  if (!mending.kept && !mending.error) {
     stuck(Trouble::Kind::kInTheWay);
     return std::nullopt;
   }
-  trouble_ =
-      Trouble{.kind = Trouble::Kind::kSetAside, .file = file_, .kept = *kept, .lines_kept = !parsed.values.empty()};
+  if (!mending.kept) {
+    left_damaged_ = true;
+    if (!std::exchange(stuck_told_, true))
+      trouble_ = Trouble{.kind = Trouble::Kind::kNotMended, .file = file_, .lines_kept = true, .cause = mending.error};
+    return std::move(parsed.values);
+  }
+  trouble_ = Trouble{.kind = Trouble::Kind::kSetAside, .file = file_, .kept = *mending.kept, .lines_kept = lines_kept};
   // What could not be written back yet goes with the next change, as the player was told that it still holds.
-  if (!parsed.values.empty() && replace_file(file_, content_of(parsed.values)))
-    unwritten_.insert(parsed.values.begin(), parsed.values.end());
+  if (mending.error) unwritten_.insert(parsed.values.begin(), parsed.values.end());
   return std::move(parsed.values);
 }
 
@@ -107,7 +115,7 @@ bool Preferences::set(std::initializer_list<std::pair<std::string, int>> values)
   if (const std::error_code error = take(lock)) return not_stored(error);
 
   std::optional<std::map<std::string, int>> read_back = read({});
-  if (!read_back) return false;  // what is in the way is never written over
+  if (!read_back || left_damaged_) return false;  // what is in the way is never written over
   std::map<std::string, int>& merged = *read_back;
   const std::string before = content_of(merged);
   for (const auto& [key, value] : unwritten_) merged[key] = value;

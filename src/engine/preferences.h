@@ -21,6 +21,7 @@ class Preferences {
     enum class Kind {
       kSetAside,   // damaged, too large or unreadable: renamed to `kept`, and the lines that could be read stay
       kInTheWay,   // damaged, and it could not be renamed, so no preference can be stored
+      kNotMended,  // damaged, and what could be read could not be written for the `cause`, so it stays as it is
       kFolder,     // a folder lies where the file should be, so no preference can be stored
       kNotStored,  // a change could not be written, for the `cause`; it holds for this run
     } kind;
@@ -63,7 +64,8 @@ class Preferences {
   std::optional<Trouble> trouble_;
   bool stuck_told_ = false;  // what stays in the way is told once a run, not at every change
   bool not_stored_told_ = false;
-  bool lock_kept_ = false;  // by another program, for longer than the wait
+  bool lock_kept_ = false;     // by another program, for longer than the wait
+  bool left_damaged_ = false;  // the file last read is damaged and could not be mended, so it must not be written over
 };
 
 }  // namespace engine

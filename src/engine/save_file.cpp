@@ -58,7 +58,7 @@ std::string_view SaveContent::payload() const {
 
 // The payload is not copied: a late game's file runs to megabytes.
 std::error_code write_save_file(const std::filesystem::path& path, SaveFormat format, std::string_view payload,
-                                std::uint64_t* written_checksum) {
+                                std::uint64_t* written_checksum, std::optional<std::filesystem::path>* kept) {
   std::string header = std::string(format.magic) + little_endian(std::uint64_t{0}) + little_endian(format.version) +
                        little_endian(std::uint64_t{payload.size()});
   XXH3_state_t sum;
@@ -67,7 +67,15 @@ std::error_code write_save_file(const std::filesystem::path& path, SaveFormat fo
   XXH3_64bits_update(&sum, payload.data(), payload.size());
   const std::uint64_t checksum = XXH3_64bits_digest(&sum);
   header.replace(kChecksumAt, sizeof checksum, little_endian(checksum));
-  const std::error_code error = replace_file(path, {header, payload});
+  std::error_code error;
+  if (kept == nullptr) {
+    error = replace_file(path, {header, payload});
+  } else {
+    Mending mending = mend_file(path, {header, payload});
+    // A file that cannot be kept is not written over.
+    error = mending.error || mending.kept ? mending.error : std::make_error_code(std::errc::file_exists);
+    *kept = std::move(mending.kept);
+  }
   if (!error && written_checksum != nullptr) *written_checksum = checksum;
   return error;
 }

@@ -32,9 +32,12 @@ struct SaveContent {
   std::string_view payload() const;
 };
 
-// Gives the checksum of the written file, which its SaveContent will hold, to those who ask.
+// Gives the checksum of the written file, which its SaveContent will hold, to those who ask. Given `kept`, the file
+// that was there is renamed as set_aside() does once the new one is written in full, and `kept` says where; a file
+// that cannot be renamed so is not written over.
 [[nodiscard]] std::error_code write_save_file(const std::filesystem::path& path, SaveFormat format,
-                                              std::string_view payload, std::uint64_t* written_checksum = nullptr);
+                                              std::string_view payload, std::uint64_t* written_checksum = nullptr,
+                                              std::optional<std::filesystem::path>* kept = nullptr);
 SaveContent read_save_file(const std::filesystem::path& path, SaveFormat format);
 
 // How one who reads a save file stands with the file's lock, which moving a damaged file aside needs.

@@ -15,6 +15,8 @@
 #include <cstring>
 #include <iostream>
 #include <limits>
+#include <mutex>
+#include <optional>
 #include <thread>
 #include <unordered_map>
 
@@ -332,6 +334,15 @@ std::optional<scores::Answer> malformed(const std::vector<Header>& headers, std:
   return std::nullopt;
 }
 
+// A request's body while it is read, and then its answer. An upload waits for its answer with its connection set
+// aside, so that the thread goes on serving the others.
+struct Request {
+  std::string body;
+  std::mutex mutex;
+  std::optional<scores::Answer> answer;
+  bool set_aside = false;
+};
+
 // Serves the rankings over HTTP, on threads that each wait for many connections at once, until it is destroyed.
 class Server {
  public:
@@ -339,17 +350,22 @@ class Server {
     const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 2U, 32U);
     const auto connections = static_cast<unsigned>(places() + kLeaving);
     daemon_ =
-        MHD_start_daemon(MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_USE_ITC | MHD_USE_TURBO, 0, nullptr,
-                         nullptr, &answer, this, MHD_OPTION_LISTEN_SOCKET, listening.get(), MHD_OPTION_THREAD_POOL_SIZE,
-                         threads, MHD_OPTION_CONNECTION_LIMIT, connections, MHD_OPTION_PER_IP_CONNECTION_LIMIT,
-                         kConnectionsPerAddress, MHD_OPTION_CONNECTION_MEMORY_LIMIT, kConnectionMemory,
-                         MHD_OPTION_CONNECTION_TIMEOUT, static_cast<unsigned>(kRequestTime.count()),
+        MHD_start_daemon(MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME | MHD_USE_TURBO, 0,
+                         nullptr, nullptr, &answer, this, MHD_OPTION_LISTEN_SOCKET, listening.get(),
+                         MHD_OPTION_THREAD_POOL_SIZE, threads, MHD_OPTION_CONNECTION_LIMIT, connections,
+                         MHD_OPTION_PER_IP_CONNECTION_LIMIT, kConnectionsPerAddress, MHD_OPTION_CONNECTION_MEMORY_LIMIT,
+                         kConnectionMemory, MHD_OPTION_CONNECTION_TIMEOUT, static_cast<unsigned>(kRequestTime.count()),
                          MHD_OPTION_NOTIFY_CONNECTION, &notify_connection, this, MHD_OPTION_NOTIFY_COMPLETED,
                          &notify_completed, this, MHD_OPTION_UNESCAPE_CALLBACK, &unescaped, nullptr, MHD_OPTION_END);
     if (daemon_ == nullptr) throw std::runtime_error("cannot start serving");
     listening.release();  // the library closes it when it stops
   }
-  ~Server() { MHD_stop_daemon(daemon_); }
+  // The service must take no more uploads by now, so that no connection is set aside once those that wait are back.
+  ~Server() {
+    std::unique_lock lock(waiting_mutex_);
+    answered_.wait(lock, [this] { return waiting_ == 0; });
+    MHD_stop_daemon(daemon_);
+  }
 
   Server(const Server&) = delete;
   Server& operator=(const Server&) = delete;
@@ -370,36 +386,57 @@ class Server {
   }
 
   static MHD_Result answer(void* self, MHD_Connection* connection, const char* path, const char* method,
-                           const char* version, const char* upload, std::size_t* upload_size, void** request) {
+                           const char* version, const char* upload, std::size_t* upload_size, void** context) {
     auto& server = *static_cast<Server*>(self);
     try {
       const bool form = std::string_view(method) == MHD_HTTP_METHOD_POST;
-      auto* body = static_cast<std::string*>(*request);
-      if (body == nullptr) {
+      auto* request = static_cast<Request*>(*context);
+      if (request == nullptr) {
         // Answered once the library has taken the headers, so that the connection can be kept. What is refused
         // here ends the connection, since the rest of it could be read two ways as well.
         const std::vector<Header> headers = headers_of(connection);
         std::optional<scores::Answer> refusal = malformed(headers, version);
         if (!refusal && form) refusal = refused(connection, headers);
         if (refusal) return server.send(connection, *refusal, true);
-        *request = new std::string;
+        *context = new Request;
         return MHD_YES;
       }
       if (*upload_size != 0) {
         // Only a form's body is kept. The library reads as much as the length it understood, which may be more than
         // the one checked above.
-        if (form && body->size() + *upload_size > scores::kLargestBody) {
+        if (form && request->body.size() + *upload_size > scores::kLargestBody) {
           return server.send(connection, {413, "The form is too large."}, true);
         }
-        if (form) body->append(upload, *upload_size);
+        if (form) request->body.append(upload, *upload_size);
         *upload_size = 0;
         return MHD_YES;
       }
+      {
+        const std::scoped_lock lock(request->mutex);
+        if (request->answer) return server.send(connection, *request->answer);  // back from being set aside
+      }
       // A connection that has been told to give way is closed without an answer, and what it asked is not done.
       if (!server.places_.serve(connection)) return MHD_NO;
-      if (!form) return server.send(connection, server.service_.answer(method, path, {}));
-      return server.send(connection,
-                         server.service_.answer(method, path, scores::parse_form(*body), client_of(connection)));
+      const engine::HttpRequest::Fields fields =
+          form ? scores::parse_form(request->body) : engine::HttpRequest::Fields();
+      const std::string from = form ? client_of(connection) : std::string();
+      server.wait_for_answer();
+      server.service_.answer(method, path, fields, from, [&server, connection, request](scores::Answer answer) {
+        bool set_aside = false;
+        {
+          const std::scoped_lock lock(request->mutex);
+          request->answer = std::move(answer);
+          set_aside = request->set_aside;
+        }
+        // The library may end the request as soon as it is back, so nothing of it is used after.
+        if (set_aside) MHD_resume_connection(connection);
+        server.answered();
+      });
+      const std::scoped_lock lock(request->mutex);
+      if (request->answer) return server.send(connection, *request->answer);
+      request->set_aside = true;
+      MHD_suspend_connection(connection);
+      return MHD_YES;
     } catch (const std::exception&) {
       return server.send(connection, {500, "The server failed."});
     }
@@ -429,6 +466,15 @@ class Server {
     return text;
   }
 
+  void wait_for_answer() {
+    const std::scoped_lock lock(waiting_mutex_);
+    ++waiting_;
+  }
+  void answered() {
+    const std::scoped_lock lock(waiting_mutex_);
+    if (--waiting_ == 0) answered_.notify_all();
+  }
+
   // Whether a form is refused before its body is read.
   static std::optional<scores::Answer> refused(MHD_Connection* connection, const std::vector<Header>& headers) {
     std::vector<std::string_view> types;
@@ -451,7 +497,7 @@ class Server {
 
   static void notify_completed(void* self, MHD_Connection* connection, void** request,
                                MHD_RequestTerminationCode /*why*/) {
-    delete static_cast<std::string*>(std::exchange(*request, nullptr));
+    delete static_cast<Request*>(std::exchange(*request, nullptr));
     static_cast<Server*>(self)->places_.answered(connection);
   }
 
@@ -462,6 +508,9 @@ class Server {
   }
 
   scores::Service& service_;
+  std::mutex waiting_mutex_;
+  std::condition_variable answered_;
+  int waiting_ = 0;  // requests whose answers the service has yet to give
   Places places_;
   MHD_Daemon* daemon_ = nullptr;
 };
@@ -481,6 +530,7 @@ void serve(const Options& options) {
   std::cout << "Serving on http://" << options.host << ':' << port << std::endl;
   int received = 0;
   sigwait(&stop_signals, &received);
+  service.stop_uploads();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <future>
 #include <limits>
 
 #include "common/numbers.h"
@@ -184,31 +185,60 @@ bool NewGames::take(std::string_view address, Clock::time_point now) {
   return true;
 }
 
-Answer Service::answer(std::string_view method, std::string_view path, const Form& form, std::string_view from) try {
+void Service::answer(std::string_view method, std::string_view path, const Form& form, std::string_view from,
+                     Answered answered) {
+  std::optional<Answer> now;
+  try {
+    now = answer_or_hand_over(method, path, form, from, answered);
+  } catch (const BadUpload& error) {
+    now = {400, error.what()};
+  } catch (const StoreError& error) {
+    now = {500, error.what()};
+  }
+  if (now) answered(std::move(*now));
+}
+
+// Nothing once an upload has been handed to the store, which answers it.
+std::optional<Answer> Service::answer_or_hand_over(std::string_view method, std::string_view path, const Form& form,
+                                                   std::string_view from, Answered& answered) {
   for (int campaign = 0; campaign < common::kRankedCampaigns; ++campaign) {
     if (method == "POST" && path == common::upload_path(campaign)) {
-      const std::vector<Entry> entries = entries_of(form);
+      std::vector<Entry> entries = entries_of(form);
       const std::int64_t game = number(form, "aa");
       const Owner owner = owner_of(form);
       // A game that replaces its own entries adds none.
       if (new_games_ && !from.empty() && !store_.holds(campaign, game, owner) &&
           !new_games_->take(from, NewGames::Clock::now())) {
-        return {429, "Too many new games come from this address; try again later."};
+        return Answer{429, "Too many new games come from this address; try again later."};
       }
-      return {200, std::to_string(store_.replace(campaign, game, owner, entries))};
+      store_.replace(campaign, game, owner, std::move(entries),
+                     [answered = std::move(answered)](std::int64_t rank, const std::exception_ptr& failure) {
+                       if (!failure) return answered({200, std::to_string(rank)});
+                       try {
+                         std::rethrow_exception(failure);
+                       } catch (const StoreError& error) {
+                         answered({500, error.what()});
+                       } catch (...) {
+                         answered({500, "The server failed."});
+                       }
+                     });
+      return std::nullopt;
     }
     for (const Ranking ranking : common::kRankings) {
       // HEAD is answered as GET is; the transport leaves the body out.
       for (int at = 1; (method == "GET" || method == "HEAD") && at <= common::pages_of(ranking); ++at) {
-        if (path == common::page_path(campaign, ranking, at)) return {200, page(campaign, ranking, at)};
+        if (path == common::page_path(campaign, ranking, at)) return Answer{200, page(campaign, ranking, at)};
       }
     }
   }
-  return {404, "There is no such page."};
-} catch (const BadUpload& error) {
-  return {400, error.what()};
-} catch (const StoreError& error) {
-  return {500, error.what()};
+  return Answer{404, "There is no such page."};
+}
+
+Answer Service::answer(std::string_view method, std::string_view path, const Form& form, std::string_view from) {
+  std::promise<Answer> promise;
+  std::future<Answer> answer = promise.get_future();
+  this->answer(method, path, form, from, [&promise](Answer answered) { promise.set_value(std::move(answered)); });
+  return answer.get();
 }
 
 // Two lines an entry, and a blank one between entries.

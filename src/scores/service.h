@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -57,11 +58,21 @@ class Service {
   explicit Service(const std::filesystem::path& file, int new_games_per_hour = 0)
       : store_(file), new_games_(new_games_per_hour > 0 ? std::make_unique<NewGames>(new_games_per_hour) : nullptr) {}
 
-  // `from` is the address of the client that asks, if it is one.
+  using Answered = std::function<void(Answer)>;
+  // `from` is the address of the client that asks, if it is one. Calls `answered` once: at once, or for an upload on
+  // a thread of the store's once it is written. It must not throw.
+  void answer(std::string_view method, std::string_view path, const engine::HttpRequest::Fields& form,
+              std::string_view from, Answered answered);
+  // The same, waiting for the answer.
   Answer answer(std::string_view method, std::string_view path, const engine::HttpRequest::Fields& form,
                 std::string_view from = {});
+  // Refuses uploads from now on; those that wait are still written.
+  void stop_uploads() { store_.stop_writing(); }
 
  private:
+  std::optional<Answer> answer_or_hand_over(std::string_view method, std::string_view path,
+                                            const engine::HttpRequest::Fields& form, std::string_view from,
+                                            Answered& answered);
   std::string page(int campaign, common::Ranking ranking, int page);
 
   Store store_;

@@ -2,10 +2,14 @@
 
 #include <ext/pb_ds/assoc_container.hpp>
 #include <ext/pb_ds/tree_policy.hpp>
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <exception>
+#include <future>
 #include <map>
 #include <utility>
 
@@ -13,10 +17,19 @@ namespace scores {
 namespace {
 
 constexpr int kBusyMilliseconds = 5000;
-constexpr int kSchemaVersion = 2;
-// Uploads between two copies of the log into the file. The copy waits for the disk, so it runs on a thread of its own
-// rather than within an upload.
-constexpr int kCommitsPerCheckpoint = 1000;
+constexpr int kSchemaVersion = 3;
+// The log is copied into the file once this much is new in it, and at least once a second while anything is. When it
+// holds kRestartBytes, the writer waits as long as kLongestStall for all of it to be copied, and the next transaction
+// writes it from its beginning; the file of the log is cut back to kLogLimit should it have grown past it.
+constexpr int kCopyBytes = 1 << 20;
+constexpr int kRestartBytes = 48 << 20;
+constexpr const char* kLogLimit = "PRAGMA journal_size_limit = 58720256";
+constexpr auto kCopyInterval = std::chrono::seconds(1);
+constexpr auto kLongestStall = std::chrono::milliseconds(200);
+// Changes noted by other programs that the file keeps for other servers on it, and how many at most are caught up
+// with one by one rather than by reading every entry again.
+constexpr std::int64_t kKeptChanges = 10'000;
+constexpr std::size_t kMostChanges = 100'000;
 
 // With a write-ahead log, a finished transaction survives the death of the process, and pages are read while an
 // upload is written. An entry belongs to its game's id and owner together.
@@ -26,6 +39,34 @@ constexpr const char* kSchema = R"(
     ranking INTEGER NOT NULL, value INTEGER NOT NULL, headline TEXT NOT NULL, detail TEXT NOT NULL,
     UNIQUE (campaign, game, owner, ranking));
   CREATE INDEX by_rank ON entries (campaign, ranking, value DESC);
+)";
+
+// What other programs change in the entries is noted, so that the ranks in memory catch up with that alone: the
+// serial of each row written, and the place of each row as it was before it changed or went, including those that a
+// REPLACE may remove, since it removes them without their delete triggers. The server's own writer runs no triggers:
+// it notes one row for each transaction, without a serial, which tells another server on the file to read it all.
+constexpr const char* kChanges = R"(
+  CREATE TABLE changes (id INTEGER PRIMARY KEY, serial INTEGER, campaign INTEGER, ranking INTEGER, value INTEGER);
+  CREATE TRIGGER entry_inserted AFTER INSERT ON entries BEGIN
+    INSERT INTO changes (serial) VALUES (new.serial);
+  END;
+  CREATE TRIGGER entry_deleted AFTER DELETE ON entries BEGIN
+    INSERT INTO changes (serial, campaign, ranking, value) VALUES (old.serial, old.campaign, old.ranking, old.value);
+  END;
+  CREATE TRIGGER entry_updated AFTER UPDATE ON entries BEGIN
+    INSERT INTO changes (serial, campaign, ranking, value) VALUES (old.serial, old.campaign, old.ranking, old.value);
+    INSERT INTO changes (serial) VALUES (new.serial);
+  END;
+  CREATE TRIGGER entry_may_replace BEFORE INSERT ON entries BEGIN
+    INSERT INTO changes (serial, campaign, ranking, value) SELECT serial, campaign, ranking, value FROM entries
+      WHERE serial = new.serial
+        OR (campaign = new.campaign AND game = new.game AND owner = new.owner AND ranking = new.ranking);
+  END;
+  CREATE TRIGGER entry_may_replace_on_update BEFORE UPDATE ON entries BEGIN
+    INSERT INTO changes (serial, campaign, ranking, value) SELECT serial, campaign, ranking, value FROM entries
+      WHERE serial <> old.serial AND (serial = new.serial
+        OR (campaign = new.campaign AND game = new.game AND owner = new.owner AND ranking = new.ranking));
+  END;
 )";
 
 // Files of the first schema keyed an entry by the game's id alone, and held the streams' counts as they are. Their
@@ -87,11 +128,33 @@ class Store::Connection {
   void execute(const char* sql) {
     if (sqlite3_exec(database_.get(), sql, nullptr, nullptr, nullptr) != SQLITE_OK) fail();
   }
+  // The same for one statement, kept prepared for the next time.
+  void run(const char* sql);
 
-  // Copies what it can of the log into the file, without waiting for readers or the writer.
-  void checkpoint() {
-    sqlite3_wal_checkpoint_v2(database_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+  // Waits for another program's lock as long as kBusyMilliseconds, unless `given_up` is set meanwhile; and runs no
+  // triggers.
+  void write_alone(const std::atomic<bool>& given_up) {
+    sqlite3_busy_handler(
+        database_.get(),
+        [](void* flag, int tries) {
+          if (tries >= kBusyMilliseconds || static_cast<const std::atomic<bool>*>(flag)->load()) return 0;
+          std::this_thread::sleep_for(std::chrono::milliseconds(1));
+          return 1;
+        },
+        const_cast<std::atomic<bool>*>(&given_up));
+    sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
   }
+
+  // Copies what it can of the log into the file, without waiting for readers or the writer, and gives how many of
+  // the log's frames the file now holds, or -1.
+  int checkpoint() {
+    int logged = 0;
+    int copied = 0;
+    const int result = sqlite3_wal_checkpoint_v2(database_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, &copied);
+    return result == SQLITE_OK ? copied : -1;
+  }
+
+  sqlite3* get() const { return database_.get(); }
 
   bool in_transaction() const { return sqlite3_get_autocommit(database_.get()) == 0; }
 
@@ -122,6 +185,7 @@ class Store::Connection {
     }
 
     std::int64_t number(int column) const { return sqlite3_column_int64(statement_, column); }
+    bool is_null(int column) const { return sqlite3_column_type(statement_, column) == SQLITE_NULL; }
     std::string text(int column) const {
       const unsigned char* text = sqlite3_column_text(statement_, column);
       return text ? reinterpret_cast<const char*>(text) : "";
@@ -173,11 +237,17 @@ class Store::Connection {
   std::map<const char*, Finalized> statements_;  // by the address of their text, which is a literal
 };
 
+void Store::Connection::run(const char* sql) {
+  Query statement(*this, sql);
+  statement.step();
+}
+
 // Every ranking's places in memory, so that a rank is found in logarithmic time. Built from the file when it opens,
-// and again when another program has written to it.
+// and caught up with what other programs note of their changes to it.
 struct Store::Ranks {
   std::map<std::pair<int, common::Ranking>, Places> by_campaign;
   std::int64_t data_version = 0;
+  std::int64_t seen = 0;  // the last change read or noted
 
   void build(Connection& writer) {
     by_campaign.clear();
@@ -185,6 +255,42 @@ struct Store::Ranks {
     while (all.step()) {
       by_campaign[{static_cast<int>(all.number(0)), static_cast<common::Ranking>(all.number(1))}].insert(
           {all.number(2), all.number(3)});
+    }
+    seen = writer.number("SELECT coalesce(max(id), 0) FROM changes");
+    data_version = writer.number("PRAGMA data_version");
+  }
+
+  // Removes each place that the changes since the last one seen say a row had, and then places each row they name
+  // as the file now holds it, so that the ranks match the file whatever order the changes came in. Reads all again
+  // where changes went unnoted, or were removed before they were read, or are too many.
+  void catch_up(Connection& writer) {
+    std::vector<std::int64_t> serials;
+    bool noted = true;
+    {
+      Connection::Query changes(
+          writer, "SELECT id, serial, campaign, ranking, value FROM changes WHERE id > ? ORDER BY id", seen);
+      std::int64_t expected = seen + 1;
+      for (; noted && changes.step(); ++expected) {
+        noted = changes.number(0) == expected && !changes.is_null(1) && serials.size() < kMostChanges;
+        if (!changes.is_null(2)) {
+          const auto found =
+              by_campaign.find({static_cast<int>(changes.number(2)), static_cast<common::Ranking>(changes.number(3))});
+          if (found != by_campaign.end()) found->second.erase({changes.number(4), changes.number(1)});
+        }
+        serials.push_back(changes.number(1));
+      }
+      noted = noted && expected > seen + 1;
+      seen = expected - 1;
+    }
+    if (!noted) return build(writer);
+    std::ranges::sort(serials);
+    const auto [end, _] = std::ranges::unique(serials);
+    for (auto serial = serials.begin(); serial != end; ++serial) {
+      Connection::Query row(writer, "SELECT campaign, ranking, value FROM entries WHERE serial = ?", *serial);
+      if (row.step()) {
+        by_campaign[{static_cast<int>(row.number(0)), static_cast<common::Ranking>(row.number(1))}].insert(
+            {row.number(2), *serial});
+      }
     }
     data_version = writer.number("PRAGMA data_version");
   }
@@ -194,19 +300,24 @@ Store::Store(const std::filesystem::path& file)
     : file_(with_folder_resolved(file)),
       writer_(std::make_unique<Connection>(file_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)),
       ranks_(std::make_unique<Ranks>()) {
+  writer_->write_alone(stopping_);
   writer_->execute(
       "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 0; PRAGMA cache_size = "
       "-65536;");
+  writer_->execute(kLogLimit);
   writer_->execute("BEGIN IMMEDIATE");
   try {
     const std::int64_t version = writer_->number("PRAGMA user_version");
     if (version > kSchemaVersion) throw StoreError("The rankings file comes from a newer version of the server.");
-    if (version < kSchemaVersion) {
+    if (version < 2) {
       const bool first_schema = writer_->number("SELECT count(*) FROM sqlite_master WHERE name = 'entries'") > 0;
       if (first_schema) writer_->execute(kFromFirstSchema);
       writer_->execute(kSchema);
       if (first_schema) writer_->execute(kCopyFirstEntries);
-      writer_->execute("PRAGMA user_version = 2");
+    }
+    if (version < kSchemaVersion) {
+      writer_->execute(kChanges);
+      writer_->execute("PRAGMA user_version = 3");
     }
     ranks_->build(*writer_);
     writer_->execute("COMMIT");
@@ -214,78 +325,129 @@ Store::Store(const std::filesystem::path& file)
     writer_->roll_back();
     throw;
   }
-  checkpointer_ = std::jthread([this](const std::stop_token& stop) { checkpoint(stop); });
+  const auto page = static_cast<int>(writer_->number("PRAGMA page_size"));
+  restart_frames_ = next_restart_ = kRestartBytes / page;
+  copy_frames_ = kCopyBytes / page;
+  sqlite3_wal_hook(writer_->get(), &Store::logged, this);
+  copier_ = std::jthread([this](const std::stop_token& stop) { copy_log(stop); });
+  answerer_ = std::jthread([this] { answer_uploads(); });
+  writer_thread_ = std::jthread([this] { write_uploads(); });
 }
 
-void Store::checkpoint(const std::stop_token& stop) {
-  try {
-    Connection copier(file_, SQLITE_OPEN_READWRITE);
-    while (!stop.stop_requested()) {
-      {
-        std::unique_lock lock(checkpoint_mutex_);
-        if (!checkpoint_due_.wait(lock, stop, [this] { return commits_ >= kCommitsPerCheckpoint; })) break;
-        commits_ = 0;
-      }
-      copier.checkpoint();
-    }
-  } catch (const StoreError&) {
-    // Without copies the log only grows; the entries in it are as safe.
+Store::~Store() {
+  stop_writing();
+  writer_thread_.join();
+  answerer_.join();
+  copier_.request_stop();
+  copier_.join();
+  // Freeing the trees of many labels takes about as long as closing the file, so they go meanwhile.
+  const std::jthread freeing([ranks = std::move(ranks_)] {});
+  idle_readers_.clear();
+  writer_.reset();
+}
+
+void Store::stop_writing() {
+  {
+    const std::scoped_lock lock(queue_mutex_);
+    stopping_ = true;
   }
+  queue_filled_.notify_all();
 }
 
-Store::~Store() = default;
-
-// One game's upload, on its caller's stack while it waits.
+// One game's upload, while it waits and is written.
 struct Store::Upload {
   int campaign;
   std::int64_t game_id;
-  const Owner& owner;
-  const std::vector<Entry>& entries;
+  Owner owner;
+  std::vector<Entry> entries;
+  Ranked ranked;
   std::vector<std::pair<common::Ranking, Place>> removed;
   std::vector<std::pair<common::Ranking, Place>> added;
   std::int64_t rank = 0;
   std::exception_ptr failure;
-  bool done = false;
-  bool leads = false;  // its caller writes the next transaction
-  std::condition_variable woken;
 };
 
-std::int64_t Store::replace(int campaign, std::int64_t game_id, const Owner& owner, const std::vector<Entry>& entries) {
-  if (entries.empty()) throw StoreError("An upload holds at least one entry.");
-  Upload upload{campaign, game_id, owner, entries};
-  std::unique_lock lock(queue_mutex_);
-  queued_.push_back(&upload);
-  if (std::exchange(writing_, true)) upload.woken.wait(lock, [&] { return upload.done || upload.leads; });
-  if (!upload.done) {
-    const std::vector<Upload*> uploads = std::exchange(queued_, {});
-    lock.unlock();
-    write(uploads);
-    lock.lock();
-    // Each waiter is woken under the lock, for once it sees itself done its upload is gone.
-    for (Upload* written : uploads) {
-      written->done = true;
-      if (written != &upload) written->woken.notify_one();
-    }
-    writing_ = !queued_.empty();
-    if (writing_) {
-      queued_.front()->leads = true;
-      queued_.front()->woken.notify_one();
+void Store::replace(int campaign, std::int64_t game_id, const Owner& owner, std::vector<Entry> entries, Ranked ranked) {
+  if (entries.empty()) return ranked(0, std::make_exception_ptr(StoreError("An upload holds at least one entry.")));
+  {
+    const std::scoped_lock lock(queue_mutex_);
+    if (!stopping_) {
+      queued_.push_back(
+          std::make_unique<Upload>(Upload{campaign, game_id, owner, std::move(entries), std::move(ranked)}));
+      queue_filled_.notify_one();
+      return;
     }
   }
-  if (upload.failure) std::rethrow_exception(upload.failure);
-  return upload.rank;
+  ranked(0, std::make_exception_ptr(StoreError("The rankings take no more uploads.")));
+}
+
+std::int64_t Store::replace(int campaign, std::int64_t game_id, const Owner& owner, const std::vector<Entry>& entries) {
+  std::promise<std::int64_t> promise;
+  std::future<std::int64_t> rank = promise.get_future();
+  replace(campaign, game_id, owner, entries, [&promise](std::int64_t ranked, const std::exception_ptr& failure) {
+    failure ? promise.set_exception(failure) : promise.set_value(ranked);
+  });
+  return rank.get();
+}
+
+void Store::write_uploads() {
+  for (;;) {
+    std::vector<std::unique_ptr<Upload>> uploads;
+    {
+      std::unique_lock lock(queue_mutex_);
+      queue_filled_.wait(lock, [this] { return !queued_.empty() || stopping_; });
+      if (queued_.empty()) break;
+      uploads = std::exchange(queued_, {});
+    }
+    write(uploads);
+    {
+      const std::scoped_lock lock(written_mutex_);
+      std::ranges::move(uploads, std::back_inserter(written_));
+    }
+    written_filled_.notify_one();
+    keep_log_short();
+  }
+  {
+    const std::scoped_lock lock(written_mutex_);
+    all_written_ = true;
+  }
+  written_filled_.notify_one();
+}
+
+void Store::answer_uploads() {
+  for (bool last = false; !last;) {
+    std::vector<std::unique_ptr<Upload>> uploads;
+    {
+      std::unique_lock lock(written_mutex_);
+      written_filled_.wait(lock, [this] { return !written_.empty() || all_written_; });
+      uploads = std::exchange(written_, {});
+      last = all_written_;
+    }
+    for (const std::unique_ptr<Upload>& upload : uploads) upload->ranked(upload->rank, upload->failure);
+  }
 }
 
 // Writes the uploads in one transaction, each in a savepoint of its own so that a failing one leaves the others, and
-// then ranks each in turn as if it had been written alone. The caller holds the writer.
-void Store::write(const std::vector<Upload*>& uploads) noexcept {
+// then ranks each in turn as if it had been written alone.
+void Store::write(const std::vector<std::unique_ptr<Upload>>& uploads) noexcept {
   Connection& writer = *writer_;
+  std::int64_t seen = ranks_->seen;  // the last change that the ranks hold, should the transaction fail
   try {
-    writer.execute("BEGIN IMMEDIATE");
+    writer.run("BEGIN IMMEDIATE");
     try {
-      if (writer.number("PRAGMA data_version") != ranks_->data_version) ranks_->build(writer);
-      for (Upload* upload : uploads) {
-        writer.execute("SAVEPOINT upload");
+      if (writer.number("PRAGMA data_version") != ranks_->data_version) {
+        try {
+          ranks_->catch_up(writer);
+        } catch (...) {
+          // Ranks caught up in part are read again in full.
+          ranks_->data_version = 0;
+          seen = -1;
+          throw;
+        }
+        seen = ranks_->seen;
+      }
+      for (const std::unique_ptr<Upload>& upload : uploads) {
+        writer.run("SAVEPOINT upload");
         try {
           Connection::Query old(writer,
                                 "DELETE FROM entries WHERE campaign = ? AND game = ? AND owner = ? "
@@ -301,9 +463,11 @@ void Store::write(const std::vector<Upload*>& uploads) noexcept {
             insert.step();
             upload->added.push_back({entry.ranking, {entry.value, insert.number(0)}});
           }
-          writer.execute("RELEASE upload");
+          writer.run("RELEASE upload");
         } catch (const StoreError&) {
           upload->failure = std::current_exception();
+          upload->removed.clear();
+          upload->added.clear();
           // Some errors end the whole transaction, and with it the uploads written before this one.
           if (writer.in_transaction()) {
             writer.execute("ROLLBACK TO upload; RELEASE upload");
@@ -312,23 +476,25 @@ void Store::write(const std::vector<Upload*>& uploads) noexcept {
           }
         }
       }
-      writer.execute("COMMIT");
+      ranks_->seen = writer.number("INSERT INTO changes (serial) VALUES (NULL) RETURNING id");
+      if (ranks_->seen / kKeptChanges != seen / kKeptChanges) {
+        Connection::Query old(writer, "DELETE FROM changes WHERE id <= ?", ranks_->seen - kKeptChanges);
+        old.step();
+      }
+      writer.run("COMMIT");
     } catch (...) {
       writer.roll_back();
       throw;
     }
   } catch (...) {
-    for (Upload* upload : uploads) {
+    for (const std::unique_ptr<Upload>& upload : uploads) {
       if (!upload->failure) upload->failure = std::current_exception();
     }
+    // The note of this transaction went with it.
+    ranks_->seen = seen;
     return;
   }
-  {
-    const std::scoped_lock lock(checkpoint_mutex_);
-    commits_ += static_cast<int>(uploads.size());
-    if (commits_ >= kCommitsPerCheckpoint) checkpoint_due_.notify_one();
-  }
-  for (Upload* upload : uploads) {
+  for (const std::unique_ptr<Upload>& upload : uploads) {
     if (upload->failure) continue;
     const int campaign = upload->campaign;
     for (const auto& [ranking, place] : upload->removed) ranks_->by_campaign[{campaign, ranking}].erase(place);
@@ -338,50 +504,148 @@ void Store::write(const std::vector<Upload*>& uploads) noexcept {
   }
 }
 
+int Store::logged(void* self, sqlite3* /*database*/, const char* /*name*/, int frames) {
+  Store& store = *static_cast<Store*>(self);
+  const std::scoped_lock lock(store.log_mutex_);
+  if (frames < store.log_frames_) {
+    // The log started again from its beginning.
+    store.copied_frames_ = 0;
+    store.next_restart_ = store.restart_frames_;
+  }
+  store.log_frames_ = frames;
+  if (frames - store.copied_frames_ >= store.copy_frames_) store.log_changed_.notify_all();
+  return SQLITE_OK;
+}
+
+void Store::keep_log_short() {
+  {
+    const std::scoped_lock lock(log_mutex_);
+    if (copier_gone_ || log_frames_ < next_restart_) return;
+  }
+  // Reads that began before the last commit would keep the copy from the end of the log.
+  wait_for_reads_begun();
+  std::unique_lock lock(log_mutex_);
+  all_asked_ = true;
+  log_changed_.notify_all();
+  // A disk that keeps the copy waiting lets the log grow rather than hold the uploads.
+  log_changed_.wait_for(lock, kLongestStall, [this] { return !all_asked_ || copier_gone_; });
+  // Unless the next commit finds the log started again, as the hook then sees.
+  next_restart_ = log_frames_ + copy_frames_;
+}
+
+void Store::copy_log(const std::stop_token& stop) {
+  std::unique_ptr<Connection> copier;
+  try {
+    copier = std::make_unique<Connection>(file_, SQLITE_OPEN_READWRITE);
+    // A connection finds the log only once it has read the file, and copies nothing before.
+    copier->number("SELECT count(*) FROM sqlite_master");
+  } catch (const StoreError&) {
+    const std::scoped_lock lock(log_mutex_);
+    copier_gone_ = true;
+    log_changed_.notify_all();
+    return;
+  }
+  // A copy that reaches the end of the log waits for the disk to hold all that the copies before it wrote, unless they
+  // were made to wait for it themselves, as they are here, while the writer writes on.
+  const int file = ::open(file_.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  std::unique_lock lock(log_mutex_);
+  while (!stop.stop_requested()) {
+    const bool due = log_changed_.wait_for(
+        lock, stop, kCopyInterval, [this] { return all_asked_ || log_frames_ - copied_frames_ >= copy_frames_; });
+    if (stop.stop_requested()) break;
+    if (!due && log_frames_ == copied_frames_) continue;
+    const bool all = all_asked_;
+    lock.unlock();
+    const int copied = copier->checkpoint();
+    lock.lock();
+    if (!all && !all_asked_ && copied > 0 && file >= 0) {
+      lock.unlock();
+      ::fdatasync(file);
+      lock.lock();
+    }
+    if (copied >= 0) copied_frames_ = copied;
+    if (all) {
+      all_asked_ = false;
+      log_changed_.notify_all();
+    }
+  }
+  if (file >= 0) ::close(file);
+}
+
+// A reader for one read, idle or new, given back once the read has gone well; a reader whose query failed is not.
+// Each read counts in the turn in which it began, so that the writer can wait for those begun before a moment.
+class Store::Reading {
+ public:
+  explicit Reading(Store& store) : store_(store) {
+    {
+      const std::scoped_lock lock(store.readers_mutex_);
+      turn_ = store.turn_;
+      ++store.reading_[turn_];
+      if (!store.idle_readers_.empty()) {
+        reader_ = std::move(store.idle_readers_.back());
+        store.idle_readers_.pop_back();
+      }
+    }
+    if (reader_) return;
+    try {
+      reader_ = std::make_unique<Connection>(store.file_, SQLITE_OPEN_READWRITE);
+      reader_->execute("PRAGMA query_only = 1");
+    } catch (...) {
+      ended(false);
+      throw;
+    }
+  }
+  ~Reading() { ended(sound_); }
+  Reading(const Reading&) = delete;
+  Reading& operator=(const Reading&) = delete;
+
+  Connection& reader() { return *reader_; }
+  void went_well() { sound_ = true; }
+
+ private:
+  void ended(bool give_back) {
+    const std::scoped_lock lock(store_.readers_mutex_);
+    if (give_back) store_.idle_readers_.push_back(std::move(reader_));
+    if (--store_.reading_[turn_] == 0) store_.reads_ended_.notify_all();
+  }
+
+  Store& store_;
+  std::unique_ptr<Connection> reader_;
+  int turn_ = 0;
+  bool sound_ = false;
+};
+
 std::vector<Entry> Store::read(int campaign, common::Ranking ranking, int skipped, int count) {
-  std::unique_ptr<Connection> reader = take_reader();
+  Reading reading(*this);
   std::vector<Entry> entries;
   {
-    Connection::Query page(*reader,
+    Connection::Query page(reading.reader(),
                            "SELECT value, headline, detail FROM entries WHERE campaign = ? AND ranking = ? "
                            "ORDER BY value DESC, serial LIMIT ? OFFSET ?",
                            campaign, ranking, count, skipped);
     while (page.step()) entries.push_back({ranking, page.number(0), page.text(1), page.text(2)});
   }
-  give_back(std::move(reader));
+  reading.went_well();
   return entries;
 }
 
 bool Store::holds(int campaign, std::int64_t game_id, const Owner& owner) {
-  std::unique_ptr<Connection> reader = take_reader();
+  Reading reading(*this);
   bool held = false;
   {
-    Connection::Query entry(*reader, "SELECT 1 FROM entries WHERE campaign = ? AND game = ? AND owner = ? LIMIT 1",
-                            campaign, game_id, owner);
+    Connection::Query entry(reading.reader(),
+                            "SELECT 1 FROM entries WHERE campaign = ? AND game = ? AND owner = ? LIMIT 1", campaign,
+                            game_id, owner);
     held = entry.step();
   }
-  give_back(std::move(reader));
+  reading.went_well();
   return held;
 }
 
-// An idle reader, or a new one. A reader whose query failed is not given back.
-std::unique_ptr<Store::Connection> Store::take_reader() {
-  {
-    const std::scoped_lock lock(readers_mutex_);
-    if (!idle_readers_.empty()) {
-      std::unique_ptr<Connection> reader = std::move(idle_readers_.back());
-      idle_readers_.pop_back();
-      return reader;
-    }
-  }
-  auto reader = std::make_unique<Connection>(file_, SQLITE_OPEN_READWRITE);
-  reader->execute("PRAGMA query_only = 1");
-  return reader;
-}
-
-void Store::give_back(std::unique_ptr<Connection> reader) {
-  const std::scoped_lock lock(readers_mutex_);
-  idle_readers_.push_back(std::move(reader));
+void Store::wait_for_reads_begun() {
+  std::unique_lock lock(readers_mutex_);
+  const int turn = std::exchange(turn_, 1 - turn_);
+  reads_ended_.wait(lock, [&] { return reading_[turn] == 0; });
 }
 
 }  // namespace scores

@@ -150,12 +150,29 @@ TEST_F(Sprites, WorkerThreadsPaintTheSamePictures) {
 }
 
 TEST_F(Sprites, AnUnknownPathOrAnEmptySizeGivesNoImage) {
-  for (const char* path : {"", "star/", "star/13", "star/-1", "Loga/0", "covers/background/160", "special/6"}) {
+  for (const char* path : {"", "star/", "star/x", "Nothing/1"}) {
     EXPECT_FALSE(has_sprite(path)) << path;
     EXPECT_TRUE(paint_sprite(path, {32, 32}).isNull()) << path;
   }
   EXPECT_TRUE(paint_sprite("Loga/1", {0, 32}).isNull());
   EXPECT_TRUE(paint_sprite("Loga/1", {}).isNull());
+}
+
+// Numbers that a save file gives may lie anywhere.
+TEST_F(Sprites, ANumberOutsideItsSetPaintsTheSetsLowest) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"star/-1", "star/0"},
+      {"star/13", "star/0"},
+      {"Loga/0", "Loga/1"},
+      {"covers/background/-3", "covers/background/0"},
+      {"special/6", "special/1"},
+      {"covers/background/160", "covers/background/0"},
+      {"Star/-9223372036854775808", "star/0"},
+  };
+  for (const auto& [outside, lowest] : cases) {
+    EXPECT_TRUE(has_sprite(outside)) << outside;
+    EXPECT_EQ(paint_sprite(outside, {32, 32}), paint_sprite(lowest, {32, 32})) << outside;
+  }
 }
 
 TEST_F(Sprites, NoTwoOfANumberedSetAreAlike) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 
 #include "company_core/rules/festivals.h"
 #include "company_core/rules/new_game.h"
@@ -9,6 +10,7 @@
 #include "engine/files.h"
 #include "engine/save_file.h"
 #include "support/company_fixture.h"
+#include "support/fixtures.h"
 
 namespace company {
 namespace {
@@ -133,6 +135,62 @@ TEST_F(RefusedSaves, AGameWithANumberOutsideTheTableThatItPicksFromIsRefused) {
   for (const auto& [what, break_it] : cases) {
     SCOPED_TRACE(what);
     expect_refused(break_it);
+  }
+}
+
+// A played game with one number pushed to the limit of its width, as a file may hold it, is refused; one far past what
+// any game reaches, but within the bounds that keep the rules' sums and products in their widths, plays on.
+TEST_F(RefusedSaves, AGameWithANumberAtTheLimitOfItsWidthIsRefusedOrPlaysOn) {
+  constexpr int kLargest = std::numeric_limits<int>::max();
+  constexpr Count kMost = std::numeric_limits<Count>::max();
+  constexpr Count kFarPast = Count{1} << 60;
+  const auto rival = [&] { return state.company.nth(1); };
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    bool plays;
+  } cases[] = {
+      {"a rival's brand of the largest quality",
+       [&] {
+         rival()->Brand.clear();
+         add(rival()->Brand, state.create(Brand{.name = "Marka", .quality = kLargest}));
+       },
+       false},
+      {"a rival of the largest level", [&] { rival()->level_company = kLargest; }, false},
+      {"a game of the largest quality", [&] { add_published_game()->quality = kLargest; }, false},
+      {"a game of the largest potential", [&] { add_published_game()->potential_sold = kLargest; }, false},
+      {"a game of the lowest price", [&] { add_published_game()->price = std::numeric_limits<int>::min(); }, false},
+      {"the largest marketing level", [&] { state.fans_level = kLargest; }, false},
+      {"a programmer of the largest skill", [&] { add_employee(kProgrammer, kLargest); }, false},
+      {"as many fans as can be counted", [&] { state.fans = kMost; }, false},
+      {"a game that sold as many copies as can be counted", [&] { add_published_game()->sold = kMost; }, false},
+      {"fans far past what any game wins",
+       [&] {
+         add_published_game();
+         state.fans = kFarPast;
+       },
+       true},
+      {"a game that sold far past what any game sells", [&] { add_published_game()->sold = kFarPast; }, true},
+      {"a game that earned far past what any game earns", [&] { add_published_game()->income = kFarPast; }, true},
+      {"money far past what any game earns",
+       [&] {
+         add_published_game();
+         state.money = kFarPast;
+       },
+       true},
+  };
+  for (const auto& [what, change, plays] : cases) {
+    SCOPED_TRACE(what);
+    std::filesystem::remove(path);
+    std::filesystem::copy_file(support::fixture("saves/company_v1.gd"), path);
+    ASSERT_TRUE(SaveLoad(game).restore(0));
+    change();
+    std::filesystem::remove(path);
+    SaveLoad saves(game);
+    ASSERT_TRUE(saves.Save(0));
+    const bool loaded = saves.restore(0);
+    EXPECT_EQ(loaded, plays);
+    if (loaded) play_rounds(3);
   }
 }
 

@@ -132,6 +132,18 @@ TEST_F(CompanySaves, DamageFoundWhileSavingIsToldWithTheSuccess) {
   EXPECT_EQ(SaveLoad(game).savedGames().size(), 1);
 }
 
+// A restart would offer another slot on the start card, so the player hears of it at once.
+TEST_F(CompanySaves, ASaveThatCannotBeRecordedAsTheLastGameSaysSo) {
+  const std::filesystem::path lock = engine::FileLock::file_of(game.preferences().file());
+  std::filesystem::remove(lock);  // which no one holds
+  std::filesystem::create_directory(lock);
+  SaveLoad picker(game);
+  EXPECT_TRUE(picker.Save(0));
+  EXPECT_EQ(picker.problem(),
+            "Gra została zapisana. Nie udało się zapisać ustawień: preferences.txt.lock w folderze danych nie jest "
+            "zwykłym plikiem. Obowiązują do zamknięcia gry.");
+}
+
 TEST_F(CompanySaves, ADamagedFileThatCannotBeMovedAsideIsSaidSoAndLeftAlone) {
   const auto path = SaveLoad(game).path();
   ASSERT_FALSE(engine::replace_file(path, "not a save"));

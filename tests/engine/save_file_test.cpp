@@ -280,16 +280,26 @@ TEST_F(SaveFile, APreferenceThatFailedToBeWrittenIsWrittenWithTheNextChange) {
   EXPECT_EQ(read_file(path), "C4=1\nLastGame=1\n");
 }
 
+// The damaged file keeps its name until what it still says is written, so that a restart on a full disk finds it too.
 TEST_F(SaveFile, WhatADamagedPreferencesFileStillSaidOutlivesAFullDisk) {
-  ASSERT_FALSE(replace_file(path, "C4=1\nnonsense\n"));
+  const std::string damaged = "C4=1\nnonsense\n";
+  ASSERT_FALSE(replace_file(path, damaged));
   std::optional<Preferences> preferences;
   {
     const FileSizeLimit full(4);
     preferences.emplace(path);
+    EXPECT_FALSE(preferences->set("LastGame", 1));
+    EXPECT_TRUE(Preferences(path).has("C4")) << "after a restart";
   }
-  EXPECT_TRUE(preferences->take_trouble()->lines_kept);
-  EXPECT_TRUE(preferences->set("LastGame", 1));
-  EXPECT_EQ(read_file(path), "C4=1\nLastGame=1\n");
+  const auto trouble = preferences->take_trouble();
+  ASSERT_TRUE(trouble);
+  EXPECT_EQ(trouble->kind, Preferences::Trouble::Kind::kNotMended);
+  EXPECT_EQ(read_file(path), damaged);
+
+  EXPECT_TRUE(preferences->set("C5", 1));
+  EXPECT_EQ(preferences->take_trouble()->kind, Preferences::Trouble::Kind::kSetAside);
+  EXPECT_EQ(read_file(path), "C4=1\nC5=1\nLastGame=1\n");
+  EXPECT_EQ(read_file(path.string() + ".damaged"), damaged);
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 
+#include "engine/archive.h"
 #include "engine/files.h"
 #include "engine/save_file.h"
 #include "label_core/rules/saves.h"
@@ -47,6 +49,32 @@ class RefusedSaves : public support::LabelFixture {
     EXPECT_TRUE(save(game, 1)) << "the next save starts a new file";
   }
 
+  // Saves a sound game in slot 3 and, after `break_it`, one that no game could have written in slot 1, in a folder of
+  // their own.
+  void save_beside_a_sound_one(const std::function<void()>& break_it) {
+    std::filesystem::remove_all(platform.folder.path());
+    std::filesystem::create_directories(platform.folder.path());
+    start_new_game(game);
+    ASSERT_TRUE(save(game, 2));
+    break_it();
+    ASSERT_TRUE(save(game, 0));
+  }
+
+  // The damaged slot is refused alone, and says which it is: the file stays as it is, and the other slots load.
+  void expect_slot_refused(const std::string& what) {
+    SCOPED_TRACE(what);
+    const std::string file = engine::read_file(path).value();
+    game.requests.InfoPanel = {};
+    const int month = state.tura = 77;
+
+    EXPECT_FALSE(WCZYTAJ(game, 0));
+    EXPECT_EQ(state.tura, month);
+    EXPECT_EQ(game.requests.InfoPanel.text,
+              "The game in slot 1 is damaged and cannot be loaded. Your other saves are unchanged.");
+    EXPECT_TRUE(WCZYTAJ(game, 2));
+    EXPECT_EQ(engine::read_file(path), file);
+  }
+
   static VideoPtr video_of_type(int type) {
     auto video = std::make_shared<Video>();
     video->track = std::make_shared<Track>(1, "Filmed", 1, type, "Nobody");
@@ -84,7 +112,7 @@ TEST_F(RefusedSaves, AFileThatNoGameWroteIsRefusedWholeAndKeptAside) {
   }
 }
 
-TEST_F(RefusedSaves, AGameWithANullWhereNoGameWritesOneIsRefused) {
+TEST_F(RefusedSaves, AGameWithANullWhereNoGameWritesOneIsRefusedAlone) {
   for (const auto& forget : std::initializer_list<std::function<void()>>{
            [&] { state.studio_2 = nullptr; },
            [&] { state.VideoProduction = nullptr; },
@@ -100,14 +128,12 @@ TEST_F(RefusedSaves, AGameWithANullWhereNoGameWritesOneIsRefused) {
            },
            [&] { game.AlbumsIDStreams.push_back(-7); },
        }) {
-    start_new_game(game);
-    forget();
-    ASSERT_TRUE(save(game, 0));
-    expect_refused_and_kept("a missing record", engine::read_file(path).value().substr(kHeader));
+    save_beside_a_sound_one(forget);
+    expect_slot_refused("a missing record");
   }
 }
 
-TEST_F(RefusedSaves, AGameWithANumberOutsideTheTableThatItPicksFromIsRefused) {
+TEST_F(RefusedSaves, AGameWithANumberOutsideTheTableThatItPicksFromIsRefusedAlone) {
   const std::pair<const char*, std::function<void()>> cases[] = {
       {"a campaign of 3", [&] { state.decade = kCampaignCount; }},
       {"a trend of genre 0", [&] { state.genre = 0; }},
@@ -135,13 +161,47 @@ TEST_F(RefusedSaves, AGameWithANumberOutsideTheTableThatItPicksFromIsRefused) {
       {"a video type too few", [&] { state.VideoTypesList.pop_back(); }},
       {"a specialist candidate too few", [&] { state.EmployerList.pop_back(); }},
       {"an achievement too few", [&] { game.AchievementsList.resize(kAchievementCount - 1); }},
+      {"an artist of the largest star level", [&] { state.ARTIST.nth(0)->CA = std::numeric_limits<int>::max(); }},
+      {"an album of the lowest popularity", [&] { add_album()->popularity = std::numeric_limits<int>::min(); }},
+      {"a track of the largest quality",
+       [&] { add_album()->tracklist.front()->quality = std::numeric_limits<int>::max(); }},
+      {"a released video of the largest rating",
+       [&] {
+         state.wytwornia.Video.push_back(video_of_type(0));
+         state.wytwornia.Video.back()->star = std::numeric_limits<int>::max();
+       }},
   };
   for (const auto& [what, break_it] : cases) {
-    start_new_game(game);
-    break_it();
-    ASSERT_TRUE(save(game, 0));
-    expect_refused_and_kept(what, engine::read_file(path).value().substr(kHeader));
+    save_beside_a_sound_one(break_it);
+    expect_slot_refused(what);
   }
+}
+
+// What a damaged slot holds is kept until a save replaces it, and then in a copy of the file as it was.
+TEST_F(RefusedSaves, ADamagedSlotStaysAsItWasReadUntilASaveReplacesIt) {
+  save_beside_a_sound_one([&] { state.wytwornia.level = 0; });
+  const auto damaged_slot = [this] {
+    SaveLoad2 file(game);
+    file.Load();
+    EXPECT_TRUE(file.refused(0));
+    return engine::encode(file.savedGames.at(0));
+  };
+  const std::string damaged = damaged_slot();
+  ASSERT_TRUE(WCZYTAJ(game, 2));
+  state.tura = 77;
+
+  EXPECT_TRUE(save(game, 1));
+  EXPECT_EQ(damaged_slot(), damaged);
+  EXPECT_FALSE(std::filesystem::exists(path.string() + ".damaged"));
+
+  const std::string file = engine::read_file(path).value();
+  game.requests.InfoPanel = {};
+  EXPECT_TRUE(save(game, 0));
+  EXPECT_EQ(game.requests.InfoPanel.text,
+            "The game in slot 1 was damaged. The file that held it has been kept as \"aatest23.gd.damaged\".");
+  EXPECT_EQ(engine::read_file(path.string() + ".damaged"), file);
+  EXPECT_TRUE(WCZYTAJ(game, 0));
+  EXPECT_EQ(state.tura, 77);
 }
 
 TEST_F(RefusedSaves, AGameAtTheEndsOfEachTableLoads) {

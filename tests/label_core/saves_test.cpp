@@ -150,6 +150,17 @@ TEST_F(Saves, ADamagedFileIsKeptAndReported) {
   EXPECT_EQ(saved_months(), (std::array{-1, 1, -1, -1}));
 }
 
+// A restart would not know of the save, so the player hears of it at once.
+TEST_F(Saves, ASaveThatCannotBeRecordedAsTheLastGameSaysSo) {
+  const std::filesystem::path lock = engine::FileLock::file_of(game.preferences().file());
+  std::filesystem::remove(lock);  // which no one holds
+  std::filesystem::create_directory(lock);
+  EXPECT_TRUE(save(game, 0));
+  EXPECT_EQ(game.requests.InfoPanel.text,
+            "The game has been saved. The preferences could not be stored: \"preferences.txt.lock\" in the data folder "
+            "is not a plain file. They hold until the game is closed.");
+}
+
 TEST_F(Saves, AFailedWriteIsReported) {
   ASSERT_FALSE(engine::replace_file(platform.folder.path() / "file", "no folder can be made here"));
   platform.services.data_folder /= "file";

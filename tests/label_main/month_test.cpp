@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "app/month_screens.h"
 #include "label_core/rules/saves.h"
 #include "label_main/rules/bank.h"
@@ -110,6 +112,17 @@ TEST_F(Month, AutosaveHoldsTheMonthBeforeAnyOfItsSteps) {
   EXPECT_EQ(state.tura, 10);
   EXPECT_EQ(wytwornia.cash, cash);
   EXPECT_EQ(state.MyLoans.at(0).term, 10);
+}
+
+// A chart entry's months left keep falling after its end, from wherever a file starts them.
+TEST_F(Month, ChartEntriesThatAFileStartsAtTheLowestMonthsLeftPlayOn) {
+  ASSERT_FALSE(game.month.BoxOffice.empty());
+  for (auto* chart : {&game.month.BoxOffice, &game.month.SinglesBoxOffice, &game.month.StreamsBoxOffice}) {
+    for (PlytaSprzedaz& entry : *chart) entry.ToEnd = std::numeric_limits<int>::min();
+  }
+  ASSERT_TRUE(save(game, 0));
+  ASSERT_TRUE(WCZYTAJ(game, 0));
+  play_until(state.tura + 3);
 }
 
 TEST_F(Month, YearlyEventsKeepTheirMonths) {

@@ -1,3 +1,6 @@
+#include <sys/resource.h>
+
+#include <csignal>
 #include <deque>
 #include <fstream>
 #include <optional>
@@ -5,6 +8,7 @@
 #include "common/score_protocol.h"
 #include "company_core/rules/saves.h"
 #include "engine/files.h"
+#include "label_core/rules/new_game.h"
 #include "label_core/rules/saves.h"
 #include "stages/stage.h"
 
@@ -127,6 +131,63 @@ const Stage kCompanyPreferencesLockInTheWay("company-preferences-lock-in-the-way
                                               block_preferences_lock(program.company.preferences());
                                               program.scenes.load("Start");
                                             });
+
+// A save while the preferences stay locked, which cannot record the last game.
+const Stage kLabelSavePreferencesInUse("label-save-preferences-in-use", app::GameKind::kLabel,
+                                       "a base game in its first month while another program keeps the preferences' "
+                                       "lock",
+                                       [](app::Program& program) {
+                                         prepare("new-label", program);
+                                         keep_preferences_locked(program.label.preferences());
+                                       });
+
+const Stage kCompanySavePreferencesInUse("company-save-preferences-in-use", app::GameKind::kCompany,
+                                         "a new company while another program keeps the preferences' lock",
+                                         [](app::Program& program) {
+                                           prepare("new-company", program);
+                                           keep_preferences_locked(program.company.preferences());
+                                         });
+
+// A damaged preferences file that cannot be mended, as on a full disk, which a file size limit stands for here.
+void find_preferences_unmendable(engine::Preferences& preferences) {
+  std::ofstream(preferences.file()) << "LastGame373=0\nBESTSCORE=0\nC4=1\nC5=one\n";
+  void (*ignored)(int) = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit before{};
+  ::getrlimit(RLIMIT_FSIZE, &before);
+  const rlimit full{.rlim_cur = 4, .rlim_max = before.rlim_max};
+  ::setrlimit(RLIMIT_FSIZE, &full);
+  preferences.set("C5", 1);
+  ::setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, ignored);
+}
+
+const Stage kLabelPreferencesUnmendable("label-preferences-unmendable", app::GameKind::kLabel,
+                                        "the start menu after a damaged preferences file could not be mended",
+                                        [](app::Program& program) {
+                                          find_preferences_unmendable(program.label.preferences());
+                                          program.scenes.load("Menu");
+                                        });
+
+const Stage kCompanyPreferencesUnmendable("company-preferences-unmendable", app::GameKind::kCompany,
+                                          "the start menu after a damaged preferences file could not be mended",
+                                          [](app::Program& program) {
+                                            find_preferences_unmendable(program.company.preferences());
+                                            program.scenes.load("Start");
+                                          });
+
+// The file of saved games with a slot that no game could have written between two sound ones.
+const Stage kDamagedSlot("damaged-slot", app::GameKind::kLabel, "the start menu with a damaged save in the second slot",
+                         [](app::Program& program) {
+                           label::LabelGame& game = program.label;
+                           label::start_new_game(game, {.label_name = "Night Shift Records", .logo = 2});
+                           game.state.tura = 38;
+                           label::save(game, 0);
+                           game.label().level = 0;
+                           label::save(game, 1);
+                           game.label().level = 4;
+                           label::save(game, label::kAutosaveSlot);
+                           program.scenes.load("Menu");
+                         });
 
 // A plain file in the data folder's place, which no game can write to, for a restart of either game to find.
 const Stage kUnwritableFolder("unwritable-data-folder", app::GameKind::kLabel,

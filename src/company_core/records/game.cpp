@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/sums.h"
 #include "company_core/records/game_manager.h"
 
 namespace company {
@@ -100,7 +101,7 @@ double Game::completion(const GameManager& state) const {
 
 Count total_sold(const GameList& games) {
   Count sum = 0;
-  for (const auto& game : games) sum += game->sold;
+  for (const auto& game : games) sum = common::saturated_sum(sum, game->sold);
   return sum;
 }
 

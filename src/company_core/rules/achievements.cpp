@@ -6,6 +6,8 @@
 #include <initializer_list>
 #include <utility>
 
+#include "common/sums.h"
+
 namespace company {
 namespace {
 
@@ -71,7 +73,7 @@ void achivment_check(CompanyGame& game) {
   Count total = 0;
   for (const auto& title : state.my_games_publish.values()) {
     best = std::max(best, title->sold);
-    total += title->sold;
+    total = common::saturated_sum(total, title->sold);
   }
 
   unlock_milestones(game, kCopiesOfOneGame, best, {200'000, 1'000'000, 5'000'000, 20'000'000, 40'000'000});

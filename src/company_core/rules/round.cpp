@@ -1,5 +1,6 @@
 #include "company_core/rules/round.h"
 
+#include "common/sums.h"
 #include "company_core/rules/achievements.h"
 #include "company_core/rules/directors.h"
 #include "company_core/rules/festivals.h"
@@ -35,7 +36,7 @@ void book_month(GameManager& state, const RoundSummary& month) {
   Year& accounts = *state.year.nth(0);
   accounts.fixed_costs += month.fixed_cost;
   accounts.income_other += state.other_income;
-  accounts.income_from_sales += month.income_from_sold_count;
+  accounts.income_from_sales = common::saturated_sum(accounts.income_from_sales, month.income_from_sold_count);
   accounts.other_costs += month.other_cost;
   accounts.repayment_loan += month.repayment_loan_count;
   accounts.salary += month.salary_count;
@@ -57,7 +58,7 @@ RoundSummary run_business(CompanyGame& game) {
   my_games_method(game);
 
   const Takings takings = games_publish_method(game);
-  state.money += takings.income;
+  state.money = common::saturated_sum(state.money, takings.income);
   month.sold_count = takings.copies;
   month.income_from_sold_count = takings.income;
   month.fixed_cost = state.fixed_cost;

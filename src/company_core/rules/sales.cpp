@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "common/sums.h"
 #include "company_core/rules/brand_progress.h"
 
 namespace company {
@@ -38,20 +39,20 @@ Count draw_copies(engine::Random& random, Count potential) {
 
 void win_fans(GameManager& state, Count copies) {
   const Count copies_per_fan = state.fans > kMassFollowing ? 20 : 50;
-  state.fans += state.fans_level * (copies / copies_per_fan);
+  state.fans = common::saturated_sum(state.fans, state.fans_level * (copies / copies_per_fan));
 }
 
 }  // namespace
 
 Money record_sale(GameManager& state, Game& title, Count copies) {
   const Money income = copies * title.price_to_income();
-  title.sold += copies;
+  title.sold = common::saturated_sum(title.sold, copies);
   title.sold_last = copies;
-  title.income += income;
+  title.income = common::saturated_sum(title.income, income);
 
   Year& accounts = *state.company.at(title.company_id)->Year.nth(0);
-  accounts.sold += copies;
-  accounts.income_from_sales += income;
+  accounts.sold = common::saturated_sum(accounts.sold, copies);
+  accounts.income_from_sales = common::saturated_sum(accounts.income_from_sales, income);
   return income;
 }
 
@@ -67,8 +68,8 @@ Takings games_publish_method(CompanyGame& game) {
     const Money income = record_sale(state, *title, copies);
     if (!title->my_game) continue;
 
-    takings.copies += copies;
-    takings.income += income;
+    takings.copies = common::saturated_sum(takings.copies, copies);
+    takings.income = common::saturated_sum(takings.income, income);
     win_fans(state, copies);
     sold_message(game, *title, income);
   }

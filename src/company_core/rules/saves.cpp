@@ -16,6 +16,7 @@ constexpr auto kFileName = "korvath_zdq11.gd";
 constexpr auto kLastGameKey = "LastGameCompany";
 constexpr int kLastGameBase = 100;
 constexpr auto kSaveFailed = "Nie udało się zapisać gry";
+constexpr auto kSaved = "Gra została zapisana";
 constexpr auto kSavedOverDamaged =
     "Gra została zapisana. Wcześniejszego pliku zapisanych gier nie udało się odczytać, więc zachowano go jako ";
 
@@ -131,6 +132,60 @@ bool in_range(const GameManager& state) {
          std::ranges::all_of(state.license.values(), genre_known) &&
          std::ranges::all_of(state.technology.values(), area_known) &&
          std::ranges::all_of(state.technology_temp, area_known);
+}
+
+// A game keeps its levels, skills, qualities, prices and adverts below a few thousand, the sales potential of its games
+// below some thousands too, and its totals of copies, money and fans far below the limits of their width; a file may
+// hold anything. Within these bounds no product that the rules form of them, such as the copies that a potential sells
+// or a rival's costs, leaves its width, and the sums of many titles' totals stop at the limit.
+constexpr int kLargestFactor = 10'000;
+constexpr Count kLargestPotential = 1'000'000;
+// Far above what any game sells or earns, and far enough below the limit that a title's profit, its income less its
+// costs, and what a game's length of sales adds to it, stay within it.
+constexpr Money kLargestTotal = Money{1} << 60;
+
+bool factors_bounded(const GameManager& state) {
+  const auto small = [](auto number) { return number >= -kLargestFactor && number <= kLargestFactor; };
+  const auto person_small = [&](const std::shared_ptr<Employers>& person) {
+    return person == nullptr || (small(person->skill) && small(person->speed));
+  };
+  const auto team_small = [&](const std::shared_ptr<Teams>& team) {
+    return small(team->skill_add) && small(team->speed_add) && std::ranges::all_of(team->members, person_small);
+  };
+  const auto total_small = [](Money total) { return total >= -kLargestTotal && total <= kLargestTotal; };
+  const auto game_small = [&](const std::shared_ptr<Game>& title) {
+    return small(title->quality) && small(title->price) && small(title->reklama_choice) &&
+           title->potential_sold >= -kLargestPotential && title->potential_sold <= kLargestPotential &&
+           std::ranges::all_of(
+               std::array{title->sold, title->sold_last, title->income, title->production_costs, title->marketing_cost},
+               total_small);
+  };
+  const auto brand_small = [&](const std::shared_ptr<Brand>& brand) {
+    return small(brand->quality) && std::ranges::all_of(brand->titles, game_small);
+  };
+  const auto brands_small = [&](const Table<Brand>& brands) {
+    return std::ranges::all_of(brands.values(), brand_small);
+  };
+  const auto games_small = [&](const auto& games) { return std::ranges::all_of(games, game_small); };
+  const auto teams_small = [&](const Table<Teams>& teams) { return std::ranges::all_of(teams.values(), team_small); };
+  const auto company_small = [&](const std::shared_ptr<Company>& firm) {
+    return small(firm->level_company) && games_small(firm->games) && brands_small(firm->Brand) &&
+           teams_small(firm->Teams);
+  };
+  return total_small(state.money) && total_small(state.fans) &&
+         std::ranges::all_of(
+             std::array{state.difficulty, state.company_level, state.finance_level, state.programmer_level,
+                        state.designer_level, state.projekt_level, state.fans_level, state.personel_level,
+                        state.pr_level, state.tester_level, state.maks_quality},
+             small) &&
+         std::ranges::all_of(state.company.values(), company_small) && games_small(state.my_games.values()) &&
+         games_small(state.my_games_publish.values()) && games_small(state.games_produce.values()) &&
+         games_small(state.games_publish.values()) && games_small(state.games_temp2) && brands_small(state.my_brands) &&
+         brands_small(state.my_brands_expired) &&
+         std::ranges::all_of(state.license.values(), [&](const auto& licence) { return small(licence->quality); }) &&
+         std::ranges::all_of(state.free_employers.values(), person_small) &&
+         std::ranges::all_of(state.my_employers.values(), person_small) && teams_small(state.teams) &&
+         teams_small(state.my_teams);
 }
 
 // The ids that the rules look up without a check, and that name records which no game removes: the company of every
@@ -265,9 +320,13 @@ bool SaveLoad::Save(int chosen_slot) {
   slots_[static_cast<std::size_t>(slot)] = std::move(written_slot);
   slots_checksum_ = checksum;
   preferences.set({{kLastGameKey, kLastGameBase + slot}, {kNextGameKey, 0}, {kNextStateKey, -1}});
-  // A file found damaged on the way has just been renamed, which the player must hear of.
+  // A file found damaged on the way has just been renamed, which the player must hear of, and so must a last game that
+  // could not be recorded, or the start card would offer another slot after a restart.
   if (!set_aside_as_.empty()) {
     problem_ = std::string(kSavedOverDamaged) + set_aside_as_.filename().string() + ".";
+  }
+  if (const auto trouble = preferences.take_trouble()) {
+    problem_ = (problem_.empty() ? std::string(kSaved) + "." : problem_) + " " + preferences_trouble(*trouble);
   }
   return true;
 }
@@ -275,7 +334,7 @@ bool SaveLoad::Save(int chosen_slot) {
 bool SaveLoad::restore(int slot) {
   std::optional<GameManager> state;
   if (holds(slot)) state = engine::decode<GameManager>(slots_[static_cast<std::size_t>(slot)].state);
-  if (state && !(whole(*state) && in_range(*state) && linked(*state))) state.reset();
+  if (state && !(whole(*state) && in_range(*state) && factors_bounded(*state) && linked(*state))) state.reset();
   if (state) {
     game_.state = std::move(*state);
     game_.requests = Requests{};
@@ -304,6 +363,10 @@ std::string preferences_trouble(const engine::Preferences::Trouble& trouble) {
              ". Wszystko, co dało się z niego odczytać, nadal obowiązuje.";
     case Kind::kInTheWay:
       return "Plik ustawień jest uszkodzony i nie udało się go przenieść, więc nie można zapisywać ustawień.";
+    case Kind::kNotMended:
+      return "Plik ustawień jest uszkodzony i nie udało się go naprawić" +
+             cause_of(trouble.cause, "inny program zbyt długo używa pliku ustawień", trouble.file) +
+             " Wszystko, co dało się z niego odczytać, nadal obowiązuje, a plik pozostawiono bez zmian.";
     case Kind::kFolder:
       return "W miejscu pliku ustawień jest folder, więc nie można zapisywać ustawień.";
     case Kind::kNotStored:

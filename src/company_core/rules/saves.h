@@ -43,7 +43,8 @@ class SaveLoad {
   std::optional<int> last_slot() const;
 
   // On failure both leave the file, the slot that last_slot() names and the running game as they were. After a save,
-  // problem() is empty unless a damaged file was found and set aside on the way.
+  // problem() is empty unless a damaged file was found and set aside on the way, or the slot could not be recorded as
+  // the last one.
   [[nodiscard]] bool Save(int chosen_slot);
   [[nodiscard]] bool restore(int slot);  // the caller then loads the scene "Message"
 

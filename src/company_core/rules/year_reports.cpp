@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "common/sums.h"
+
 namespace company {
 namespace {
 
@@ -82,7 +84,7 @@ void year_summary_message_game_5(CompanyGame& game) {
   });
   sort_descending(recent, &Game::sold);
   Money profit = 0;
-  for (const auto& title : recent) profit += title->profit_count();
+  for (const auto& title : recent) profit = common::saturated_sum(profit, title->profit_count());
 
   const std::string text = fmt::format(
       "Przygotowaliśmy dla Ciebie raport dotyczący sprzedaży naszych pozycji w ostatnich kilku latach.\n\n"

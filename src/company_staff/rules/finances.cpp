@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "common/sums.h"
+
 namespace company {
 namespace {
 
@@ -63,14 +65,15 @@ void move_headquarters(GameManager& state, int position) {
 
 SalesTotals totals_of(const Table<Game>& games) {
   SalesTotals totals{.titles = games.size()};
+  Count quality = 0;
   for (const auto& title : games.values()) {
-    totals.average_quality += title->quality;
-    totals.production_costs += title->production_costs;
-    totals.marketing_costs += title->marketing_cost;
-    totals.sold += title->sold;
-    totals.income += title->income;
+    quality += title->quality;
+    totals.production_costs = common::saturated_sum(totals.production_costs, title->production_costs);
+    totals.marketing_costs = common::saturated_sum(totals.marketing_costs, title->marketing_cost);
+    totals.sold = common::saturated_sum(totals.sold, title->sold);
+    totals.income = common::saturated_sum(totals.income, title->income);
   }
-  if (totals.titles > 0) totals.average_quality /= totals.titles;
+  if (totals.titles > 0) totals.average_quality = static_cast<int>(quality / totals.titles);
   return totals;
 }
 

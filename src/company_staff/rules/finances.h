@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/sums.h"
 #include "company_core/records/game_manager.h"
 
 namespace company {
@@ -23,7 +24,9 @@ struct SalesTotals {
   Count sold = 0;
   Money income = 0;
 
-  Money profit() const { return income - production_costs - marketing_costs; }
+  Money profit() const {
+    return common::saturated_difference(common::saturated_difference(income, production_costs), marketing_costs);
+  }
 };
 
 SalesTotals totals_of(const Table<Game>& games);

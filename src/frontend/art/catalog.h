@@ -21,6 +21,7 @@ class Catalog {
  public:
   Catalog();
 
+  // A numbered path outside its set finds the set's lowest picture.
   const Sprite* find(const QString& path) const;
   const std::vector<Family>& families() const { return families_; }
 
@@ -42,6 +43,7 @@ class Catalog {
 
  private:
   QHash<QString, Sprite> sprites_;
+  QHash<QString, qlonglong> lowest_of_set_;  // the lowest number in each folder of numbered pictures, such as "star/"
   std::vector<Family> families_;
 };
 

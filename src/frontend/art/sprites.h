@@ -8,7 +8,8 @@
 
 #include <vector>
 
-// Every picture of both games, painted on demand at any size. Paths ignore case.
+// Every picture of both games, painted on demand at any size. Paths ignore case. A number outside a numbered set, as a
+// save file may give, picks the set's lowest picture.
 namespace frontend::art {
 
 bool has_sprite(const QString& path);

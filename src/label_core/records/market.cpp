@@ -1,5 +1,6 @@
 #include "label_core/records/market.h"
 
+#include <limits>
 #include <utility>
 
 #include "engine/random.h"
@@ -29,7 +30,9 @@ std::pair<Count, Count> band(const Curve& curve, Count base, int months_left) {
 // Returns what the month adds to the entry's total. A quiet entry keeps showing its last figure.
 Count play_month(PlytaSprzedaz& entry, const Curve& curve, engine::Random& random) {
   if (entry.MyCD) return 0;
-  const int months_left = entry.ToEnd--;
+  const int months_left = entry.ToEnd;
+  // It falls for as long as the entry stays, from wherever a file starts it.
+  if (months_left > std::numeric_limits<int>::min()) --entry.ToEnd;
   if (months_left <= 0) return 0;
   const auto [from, below] = band(curve, entry.SellperRound, months_left);
   entry.LastRoundSold = random.below(from, below);

@@ -110,6 +110,46 @@ bool in_range(const GameSave2& slot) {
                               video_in_range));
 }
 
+// A game keeps the star levels, skills and popularity of its artists, the qualities, stages and marketing of its albums
+// and tracks, and the ratings of its videos to a few hundred at most; a file may hold anything. Within this bound no
+// product that the rules form of them, such as an album's reach or a video's views, leaves its width.
+constexpr int kLargestFactor = 100'000;
+
+bool factors_bounded(const GameSave2& slot) {
+  const QV_GameManager& state = slot.state;
+  const auto small = [](int number) { return number >= -kLargestFactor && number <= kLargestFactor; };
+  const auto artist_small = [&](const ArtistPtr& artist) {
+    return artist == nullptr ||
+           std::ranges::all_of(std::array{artist->CA, artist->PA, artist->popularity, artist->record, artist->video,
+                                          artist->live, artist->awardSkill, artist->speed},
+                               small);
+  };
+  const auto track_small = [&](const TrackPtr& track) { return track == nullptr || small(track->quality); };
+  const auto video_small = [&](const VideoPtr& video) {
+    return video == nullptr || (small(video->star) && track_small(video->track));
+  };
+  const auto album_small = [&](const PlytaPtr& album) {
+    return album == nullptr ||
+           (std::ranges::all_of(std::array{album->quality, album->popularity, album->marketing, album->stan}, small) &&
+            artist_small(album->wykonawca) && artist_small(album->producent) &&
+            std::ranges::all_of(album->tracklist, track_small) && std::ranges::all_of(album->singles, video_small));
+  };
+  const auto all = [](const auto& records, const auto& bounded) { return std::ranges::all_of(records, bounded); };
+  return !slot.used() ||
+         (all(state.ARTIST.values(), artist_small) && all(state.ARTIST_RAP.values(), artist_small) &&
+          all(state.PRODUCENT_RAP.values(), artist_small) &&
+          all(std::array{state.plyta, state.PlytaAward, slot.p}, album_small) &&
+          all(state.PLYTY_MOJE_WYDANE.values(), album_small) && all(state.PLYTY_TEMP.values(), album_small) &&
+          all(state.StreamList, track_small) && all(state.wytwornia.Video, video_small) &&
+          all(std::array{state.VideoProduction, state.wytwornia.VideoPromote, state.wytwornia.zadanie.video},
+              video_small));
+}
+
+// As the player knows the slot: the cards count from 1.
+std::string slot_name(int slot) {
+  return slot == kAutosaveSlot ? "The autosave" : "The game in slot " + std::to_string(slot + 1);
+}
+
 }  // namespace
 
 std::string save_failure(std::error_code error, bool had_saves) {
@@ -129,6 +169,11 @@ std::string preferences_trouble(const engine::Preferences::Trouble& trouble) {
              "\", and all that could be read from it still holds.";
     case Kind::kInTheWay:
       return "The preferences file is damaged and could not be moved aside, so no preference can be stored.";
+    case Kind::kNotMended:
+      return "The preferences file is damaged, and it could not be mended: " +
+             cause_of(trouble.cause, "another program has kept the preferences file in use for too long",
+                      trouble.file) +
+             ". All that could be read from it still holds, and the file has been left as it is.";
     case Kind::kFolder:
       return "There is a folder where the preferences file should be, so no preference can be stored.";
     case Kind::kNotStored:
@@ -153,8 +198,13 @@ bool SaveLoad2::lock() {
 
 void SaveLoad2::tell_failure(std::error_code error) const { game_.show_message(save_failure(error, had_saves_)); }
 
+void SaveLoad2::tell_refused(int slot) const {
+  game_.show_message(slot_name(slot) + " is damaged and cannot be loaded. Your other saves are unchanged.");
+}
+
 bool SaveLoad2::Load() {
   savedGames = {};
+  refused_ = {};
   had_saves_ = false;
   using engine::LockStance;
   const LockStance stance = lock_           ? LockStance::kHeld
@@ -166,8 +216,7 @@ bool SaveLoad2::Load() {
       engine::read_save_file(path(), kFormat, stance, [&](const engine::SaveContent& content) {
         old = content.version == kWithoutSecrets;
         slots = old ? upgraded(content.payload()) : engine::decode<decltype(savedGames)>(content.payload());
-        return slots &&
-               std::ranges::all_of(*slots, [](const GameSave2& slot) { return whole(slot) && in_range(slot); });
+        return slots.has_value();
       });
   if (reading.status == engine::SaveStatus::kMissing) return true;
   if (reading.status == engine::SaveStatus::kOk && slots) {
@@ -183,6 +232,12 @@ bool SaveLoad2::Load() {
       lock_.reset();
     }
     savedGames = std::move(*slots);
+    // A slot that no game could have written is kept as it is, for the others stay sound.
+    for (std::size_t slot = 0; slot < savedGames.size(); ++slot) {
+      const GameSave2& game = savedGames.at(slot);
+      refused_.at(slot) = !whole(game) || !in_range(game) || !factors_bounded(game);
+    }
+    replaces_refused_.reset();
     had_saves_ = any_used();
     // Should that fail, the file stays as it was.
     if (old && lock_) static_cast<void>(engine::write_save_file(path(), kFormat, engine::encode(savedGames)));
@@ -202,9 +257,23 @@ bool SaveLoad2::Load() {
   return reading.kept.has_value();
 }
 
+void SaveLoad2::put(int slot, GameSave2 record) {
+  if (refused(slot)) replaces_refused_ = slot;
+  refused_.at(static_cast<std::size_t>(slot)) = false;
+  savedGames.at(static_cast<std::size_t>(slot)) = std::move(record);
+}
+
 bool SaveLoad2::Save() {
-  const std::error_code error = engine::write_save_file(path(), kFormat, engine::encode(savedGames));
+  // A damaged slot that is written over goes on in a copy of the file as it was.
+  std::optional<std::filesystem::path> kept;
+  const std::error_code error = engine::write_save_file(path(), kFormat, engine::encode(savedGames), nullptr,
+                                                        replaces_refused_ ? &kept : nullptr);
   if (error) tell_failure(error);
+  if (!error && kept && replaces_refused_) {
+    game_.show_message(slot_name(*replaces_refused_) + " was damaged. The file that held it has been kept as \"" +
+                       kept->filename().string() + "\".");
+  }
+  if (!error) replaces_refused_.reset();
   return !error;
 }
 

@@ -25,10 +25,18 @@ class SaveLoad2 {
   // cannot write over what this one saves. False, and told, when the other copy holds it too long.
   bool lock();
   // Reads the slots. A missing file gives empty ones; so does an unreadable file, which is renamed aside first, under
-  // the file's lock. False when an unreadable file is still in the way and must not be written over.
+  // the file's lock. False when an unreadable file is still in the way and must not be written over. A slot that holds
+  // what no game writes is refused alone, and stays in the file as it is.
   bool Load();
-  // Writes all four slots. After a failure the file is as it was.
+  // Writes all four slots. After a failure the file is as it was. Where a refused slot was written over, the file as
+  // it was is kept aside first, and the player told where.
   bool Save();
+  // Puts a game into a slot for the next Save().
+  void put(int slot, GameSave2 record);
+
+  [[nodiscard]] bool refused(int slot) const { return refused_.at(static_cast<std::size_t>(slot)); }
+  // Says that the slot cannot be loaded, and which.
+  void tell_refused(int slot) const;
 
   [[nodiscard]] std::filesystem::path path() const;
   [[nodiscard]] bool any_used() const;
@@ -42,6 +50,8 @@ class SaveLoad2 {
   std::optional<engine::FileLock> lock_;
   bool lock_refused_ = false;  // so that it is not waited for twice
   bool had_saves_ = false;     // whether the file last read held a used slot
+  std::array<bool, kManualSlots + 1> refused_{};
+  std::optional<int> replaces_refused_;  // the refused slot that the next Save() writes over
 };
 
 // For the player: why saving failed, and whether the saves on disk are as they were.

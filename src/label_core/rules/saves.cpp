@@ -54,9 +54,16 @@ void forget_last_game(engine::Preferences& preferences) {
 bool save(LabelGame& game, int slot) {
   SaveLoad2 file(game);
   if (!file.lock() || !file.Load()) return false;
-  file.savedGames.at(static_cast<std::size_t>(slot)) = record_of(game);
+  file.put(slot, record_of(game));
   if (!file.Save()) return false;
+  // The save went through, but a last game that cannot be recorded is told now, not at the next start.
   game.preferences().set("LastGame", 1);
+  if (const auto trouble = game.preferences().take_trouble()) {
+    auto& message = game.requests.InfoPanel;
+    const std::string told = "The game has been saved. " + preferences_trouble(*trouble);
+    message.text = message.create ? message.text + "\n\n" + told : told;
+    message.create = true;
+  }
   return true;
 }
 
@@ -65,6 +72,10 @@ bool WCZYTAJ(LabelGame& game, int slot) {
   file.Load();
   GameSave2& record = file.savedGames.at(static_cast<std::size_t>(slot));
   if (!record.used()) return false;
+  if (file.refused(slot)) {
+    file.tell_refused(slot);
+    return false;
+  }
   game = game_of(std::move(record), game.services());
   return true;
 }

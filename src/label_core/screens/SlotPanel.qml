@@ -40,6 +40,7 @@ Dialog {
                     Caption { widget: card.slot.albums; centered: true }
                 }
                 EmptyNote { widget: card.slot.free; icon: "album"; text: "EMPTY SLOT" }
+                EmptyNote { widget: card.slot.damaged; icon: "warning"; text: "DAMAGED SLOT" }
             }
         }
     }

@@ -42,20 +42,22 @@ void SaveLoadSystem::fill() {
   SaveLoad2 file(game_);
   file.Load();
   for (int slot = 0; slot < kManualSlots; ++slot) {
-    fill_card(cards[slot], file.savedGames.at(static_cast<std::size_t>(slot)));
+    fill_card(cards[slot], file.savedGames.at(static_cast<std::size_t>(slot)), file.refused(slot));
   }
 
   const GameSave2& automatic = file.savedGames[kAutosaveSlot];
   autosave.set_shown(automatic.used());
   autosave.set_interactable(loading());
-  autosave.set_caption("Autosave: " + automatic.state.wytwornia.name +
-                       " Round: " + std::to_string(automatic.state.tura));
+  autosave.set_caption(file.refused(kAutosaveSlot) ? "Autosave: damaged"
+                                                   : "Autosave: " + automatic.state.wytwornia.name +
+                                                         " Round: " + std::to_string(automatic.state.tura));
 }
 
-void SaveLoadSystem::fill_card(Card& card, const GameSave2& record) const {
-  card.used.set_shown(record.used());
+void SaveLoadSystem::fill_card(Card& card, const GameSave2& record, bool refused) const {
+  card.used.set_shown(record.used() && !refused);
   card.free.set_shown(!record.used());
-  if (!record.used()) return;
+  card.damaged.set_shown(record.used() && refused);
+  if (!record.used() || refused) return;
 
   const Wytwornia& label = record.state.wytwornia;
   card.logo.set("Loga/", label.logo);

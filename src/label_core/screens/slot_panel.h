@@ -23,6 +23,7 @@ class SaveLoadSystem final : public engine::Controller {
 
     engine::Panel used{this, "used", engine::kHidden};
     engine::Panel free{this, "free", engine::kHidden};
+    engine::Panel damaged{this, "damaged", engine::kHidden};  // what it holds cannot be loaded
     engine::Image logo{this, "logo"};
     engine::Image star{this, "star"};
     engine::Text name{this, "name"};
@@ -46,7 +47,7 @@ class SaveLoadSystem final : public engine::Controller {
  private:
   void update() override;
   void fill();
-  void fill_card(Card& card, const GameSave2& record) const;
+  void fill_card(Card& card, const GameSave2& record, bool refused) const;
   void load(int slot);
   [[nodiscard]] bool loading() const { return game_.requests.SaveLoadSystem.load; }
 
