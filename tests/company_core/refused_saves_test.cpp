@@ -164,6 +164,12 @@ TEST_F(RefusedSaves, AGameWithANumberAtTheLimitOfItsWidthIsRefusedOrPlaysOn) {
       {"a programmer of the largest skill", [&] { add_employee(kProgrammer, kLargest); }, false},
       {"as many fans as can be counted", [&] { state.fans = kMost; }, false},
       {"a game that sold as many copies as can be counted", [&] { add_published_game()->sold = kMost; }, false},
+      {"a year of the player's that earned as much as can be counted",
+       [&] { state.year.nth(0)->income_from_sales = kMost; }, false},
+      {"a year of the player's that cost as little as can be counted",
+       [&] { state.year.nth(0)->other_costs = std::numeric_limits<Money>::min(); }, false},
+      {"a rival's year of the most salaries", [&] { rival()->Year.nth(0)->salary = kMost; }, false},
+      {"a rival's year that sold as many copies as can be counted", [&] { rival()->Year.nth(0)->sold = kMost; }, false},
       {"fans far past what any game wins",
        [&] {
          add_published_game();
@@ -172,6 +178,15 @@ TEST_F(RefusedSaves, AGameWithANumberAtTheLimitOfItsWidthIsRefusedOrPlaysOn) {
        true},
       {"a game that sold far past what any game sells", [&] { add_published_game()->sold = kFarPast; }, true},
       {"a game that earned far past what any game earns", [&] { add_published_game()->income = kFarPast; }, true},
+      {"a year of the player's with each cost far past what any game pays",
+       [&] {
+         Year& accounts = *state.year.nth(0);
+         accounts.salary = accounts.fixed_costs = accounts.repayment_loan = accounts.other_costs = kFarPast;
+         accounts.income_other = -kFarPast;
+       },
+       true},
+      {"a rival's year that earned far past what any game earns",
+       [&] { rival()->Year.nth(0)->income_from_sales = rival()->Year.nth(0)->income_other = kFarPast; }, true},
       {"money far past what any game earns",
        [&] {
          add_published_game();
@@ -192,6 +207,15 @@ TEST_F(RefusedSaves, AGameWithANumberAtTheLimitOfItsWidthIsRefusedOrPlaysOn) {
     EXPECT_EQ(loaded, plays);
     if (loaded) play_rounds(3);
   }
+}
+
+// The bounds on saved numbers lie far above the longest game that the bots play.
+TEST_F(RefusedSaves, ALateGameOfTheBotsLoadsAndPlaysOn) {
+  std::filesystem::copy_file(support::fixture("fuzz/company_save/round_419.gd"), path);
+  SaveLoad saves(game);
+  ASSERT_FALSE(saves.savedGames().empty());
+  for (int slot = 0; slot < std::ssize(saves.savedGames()); ++slot) EXPECT_TRUE(saves.restore(slot)) << slot;
+  play_rounds(3);
 }
 
 TEST_F(RefusedSaves, AGameAtTheEndsOfEachTableLoads) {

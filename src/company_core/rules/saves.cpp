@@ -163,6 +163,14 @@ bool factors_bounded(const GameManager& state) {
   const auto brand_small = [&](const std::shared_ptr<Brand>& brand) {
     return small(brand->quality) && std::ranges::all_of(brand->titles, game_small);
   };
+  // The accounts of a year add four costs and two incomes, and take the one from the other.
+  const auto year_small = [&](const std::shared_ptr<Year>& accounts) {
+    return std::ranges::all_of(
+        std::array{accounts->income_from_sales, accounts->income_other, accounts->salary, accounts->fixed_costs,
+                   accounts->repayment_loan, accounts->other_costs, accounts->sold},
+        total_small);
+  };
+  const auto years_small = [&](const Table<Year>& years) { return std::ranges::all_of(years.values(), year_small); };
   const auto brands_small = [&](const Table<Brand>& brands) {
     return std::ranges::all_of(brands.values(), brand_small);
   };
@@ -170,7 +178,7 @@ bool factors_bounded(const GameManager& state) {
   const auto teams_small = [&](const Table<Teams>& teams) { return std::ranges::all_of(teams.values(), team_small); };
   const auto company_small = [&](const std::shared_ptr<Company>& firm) {
     return small(firm->level_company) && games_small(firm->games) && brands_small(firm->Brand) &&
-           teams_small(firm->Teams);
+           teams_small(firm->Teams) && years_small(firm->Year);
   };
   return total_small(state.money) && total_small(state.fans) &&
          std::ranges::all_of(
@@ -185,7 +193,7 @@ bool factors_bounded(const GameManager& state) {
          std::ranges::all_of(state.license.values(), [&](const auto& licence) { return small(licence->quality); }) &&
          std::ranges::all_of(state.free_employers.values(), person_small) &&
          std::ranges::all_of(state.my_employers.values(), person_small) && teams_small(state.teams) &&
-         teams_small(state.my_teams);
+         teams_small(state.my_teams) && years_small(state.year);
 }
 
 // The ids that the rules look up without a check, and that name records which no game removes: the company of every
