@@ -8,6 +8,7 @@
 #include "engine/files.h"
 #include "engine/save_file.h"
 #include "label_core/rules/saves.h"
+#include "support/fixtures.h"
 #include "support/label_fixture.h"
 
 namespace label {
@@ -134,6 +135,7 @@ TEST_F(RefusedSaves, AGameWithANullWhereNoGameWritesOneIsRefusedAlone) {
 }
 
 TEST_F(RefusedSaves, AGameWithANumberOutsideTheTableThatItPicksFromIsRefusedAlone) {
+  constexpr Count kMost = std::numeric_limits<Count>::max();
   const std::pair<const char*, std::function<void()>> cases[] = {
       {"a campaign of 3", [&] { state.decade = kCampaignCount; }},
       {"a trend of genre 0", [&] { state.genre = 0; }},
@@ -165,6 +167,33 @@ TEST_F(RefusedSaves, AGameWithANumberOutsideTheTableThatItPicksFromIsRefusedAlon
       {"an album of the lowest popularity", [&] { add_album()->popularity = std::numeric_limits<int>::min(); }},
       {"a track of the largest quality",
        [&] { add_album()->tracklist.front()->quality = std::numeric_limits<int>::max(); }},
+      {"a released video of the most views",
+       [&] {
+         state.wytwornia.Video.push_back(video_of_type(0));
+         state.wytwornia.Video.back()->views = kMost;
+       }},
+      {"a released video of the most potential",
+       [&] {
+         state.wytwornia.Video.push_back(video_of_type(0));
+         state.wytwornia.Video.back()->allviews = kMost;
+       }},
+      {"a single that earned the most",
+       [&] {
+         const PlytaPtr album = add_album();
+         album->singles.push_back(video_of_type(0));
+         album->singles.back()->cash = kMost;
+       }},
+      {"a video in production of the fewest views this year",
+       [&] { state.VideoProduction->ViewsInThisYear = std::numeric_limits<Count>::min(); }},
+      {"a department of the most followers", [&] { state.wytwornia.MarketingDepartment.at(0).followers = kMost; }},
+      {"a department of the largest budget", [&] { state.wytwornia.MarketingDepartment.at(3).budget = kMost; }},
+      {"a platform of the most followers", [&] { state.spotify.followers = kMost; }},
+      {"a platform that won the most followers last month", [&] { state.spotify.LastRoundFollowers = kMost; }},
+      {"a platform of the largest budget", [&] { state.spotify.Budget = kMost; }},
+      {"a platform that earned the most", [&] { state.spotify.Earnings = kMost; }},
+      {"a channel of the most subscribers", [&] { state.yt_subs = kMost; }},
+      {"a channel that earned the most", [&] { state.yt_cash = kMost; }},
+      {"a channel of the most views", [&] { state.yt_views = kMost; }},
       {"a released video of the largest rating",
        [&] {
          state.wytwornia.Video.push_back(video_of_type(0));
@@ -229,6 +258,20 @@ TEST_F(RefusedSaves, AGameAtTheEndsOfEachTableLoads) {
   EXPECT_TRUE(WCZYTAJ(game, 0));
   EXPECT_EQ(state.decade, kCampaignCount - 1);
   EXPECT_EQ(state.wytwornia.level, kTopLabelLevel);
+}
+
+// The bounds on saved numbers lie far above the longest game that the bots play.
+TEST_F(RefusedSaves, ALateGameOfTheBotsLoads) {
+  std::filesystem::copy_file(support::fixture("fuzz/label_save/month_701.gd"), path);
+  SaveLoad2 file(game);
+  ASSERT_TRUE(file.Load());
+  int used = 0;
+  for (int slot = 0; slot < std::ssize(file.savedGames); ++slot) {
+    if (!file.savedGames.at(static_cast<std::size_t>(slot)).used()) continue;
+    ++used;
+    EXPECT_FALSE(file.refused(slot)) << slot;
+  }
+  EXPECT_GT(used, 0);
 }
 
 TEST_F(RefusedSaves, AFileOfATerabyteIsNotReadAndTheGameStarts) {

@@ -114,6 +114,10 @@ bool in_range(const GameSave2& slot) {
 // and tracks, and the ratings of its videos to a few hundred at most; a file may hold anything. Within this bound no
 // product that the rules form of them, such as an album's reach or a video's views, leaves its width.
 constexpr int kLargestFactor = 100'000;
+// The running totals of the video channel, the marketing departments and the streaming platform, and their budgets,
+// stay far below this in the longest game. Within it, what the rules draw from them, such as a platform's share of
+// its budget or the followers of a goal's months, and what a game's length adds to them stay within their width.
+constexpr Count kLargestTotal = Count{1} << 52;
 
 bool factors_bounded(const GameSave2& slot) {
   const QV_GameManager& state = slot.state;
@@ -125,9 +129,17 @@ bool factors_bounded(const GameSave2& slot) {
                                small);
   };
   const auto track_small = [&](const TrackPtr& track) { return track == nullptr || small(track->quality); };
+  const auto total_small = [](Count total) { return total >= -kLargestTotal && total <= kLargestTotal; };
   const auto video_small = [&](const VideoPtr& video) {
-    return video == nullptr || (small(video->star) && track_small(video->track));
+    return video == nullptr || (small(video->star) && track_small(video->track) &&
+                                std::ranges::all_of(std::array{video->views, video->allviews, video->cash,
+                                                               video->LastRoundViews, video->ViewsInThisYear},
+                                                    total_small));
   };
+  const auto department_small = [&](const Marketing& department) {
+    return total_small(department.followers) && total_small(department.budget);
+  };
+  const Spotify& platform = state.spotify;
   const auto album_small = [&](const PlytaPtr& album) {
     return album == nullptr ||
            (std::ranges::all_of(std::array{album->quality, album->popularity, album->marketing, album->stan}, small) &&
@@ -136,8 +148,11 @@ bool factors_bounded(const GameSave2& slot) {
   };
   const auto all = [](const auto& records, const auto& bounded) { return std::ranges::all_of(records, bounded); };
   return !slot.used() ||
-         (all(state.ARTIST.values(), artist_small) && all(state.ARTIST_RAP.values(), artist_small) &&
-          all(state.PRODUCENT_RAP.values(), artist_small) &&
+         (all(std::array{state.yt_subs, state.yt_cash, state.yt_views, platform.followers, platform.LastRoundFollowers,
+                         platform.Budget, platform.Earnings},
+              total_small) &&
+          all(state.wytwornia.MarketingDepartment, department_small) && all(state.ARTIST.values(), artist_small) &&
+          all(state.ARTIST_RAP.values(), artist_small) && all(state.PRODUCENT_RAP.values(), artist_small) &&
           all(std::array{state.plyta, state.PlytaAward, slot.p}, album_small) &&
           all(state.PLYTY_MOJE_WYDANE.values(), album_small) && all(state.PLYTY_TEMP.values(), album_small) &&
           all(state.StreamList, track_small) && all(state.wytwornia.Video, video_small) &&
