@@ -24,6 +24,12 @@ struct Figure {
 using Figures = std::vector<Figure>;
 
 inline void report(benchmark::State& state, double value) { state.counters["value"] = value; }
+// For a figure that cannot be measured on this machine: the run says why, and counts it neither kept nor missing.
+inline void skip(benchmark::State& state, const std::string& why) {
+  for ([[maybe_unused]] auto _ : state) continue;
+  state.counters["skipped"] = 1;
+  state.SetLabel(why);
+}
 // For a limit that is itself measured in the run.
 inline void report(benchmark::State& state, double value, double limit) {
   report(state, value);

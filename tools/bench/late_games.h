@@ -16,8 +16,11 @@ void load_game(app::Program& program, app::GameKind game);
 // The scene in which a loaded game goes on.
 const char* home_scene(app::GameKind game);
 
-// A bot plays the whole game, and saves it into the data folder.
-void play_late_game(const std::filesystem::path& data_folder, app::GameKind game);
+// How far the bots play: to the end, or a few years, for a run that shows only that every figure is still measured.
+enum class Length { kWhole, kShort };
+
+// A bot plays the game as far as `length` says, and saves it into the data folder.
+void play_late_game(const std::filesystem::path& data_folder, app::GameKind game, Length length);
 
 // The late game, loaded from a copy of its data folder, without a window.
 struct LateGame {

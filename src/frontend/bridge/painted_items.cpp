@@ -107,14 +107,22 @@ PaintingAhead& painting_ahead() {
   return *ahead;
 }
 
-// Scrolling lists and counting dials ask for the same few pictures again and again.
+// Scrolling lists and counting dials ask for the same few pictures again and again. Each cover whose lettering is
+// chosen is painted here first, so a larger cache would soon hold covers that no screen still shows, while each item
+// that shows keeps what it drew. The thread that renders the items shares it with the one that chooses the lettering,
+// so that no cover is painted twice.
 QImage cached_sprite(const QString& path, QSize size) {
-  constexpr qsizetype kCacheBytes = 12'000'000;
-  thread_local QCache<QString, QImage> cache(kCacheBytes);
+  constexpr qsizetype kCacheBytes = 3'000'000;
+  static std::mutex mutex;
+  static QCache<QString, QImage> cache(kCacheBytes);
   const QString key = key_of(path, size);
-  if (const QImage* known = cache.object(key)) return *known;
+  {
+    const std::scoped_lock lock(mutex);
+    if (const QImage* known = cache.object(key)) return *known;
+  }
   QImage image = painting_ahead().take(key).value_or(QImage());
   if (image.isNull()) image = art::paint_sprite(path, size);
+  const std::scoped_lock lock(mutex);
   cache.insert(key, new QImage(image), image.sizeInBytes());
   return image;
 }
@@ -258,8 +266,9 @@ QVariantMap SpriteItem::legible(const QColor& ink, const QRectF& box, int pixelS
   // Lettering is large or small by the pixels of the screen that it takes, not by the units of the canvas: on a small
   // window the same words are small print.
   const int shown_size = qRound(pixelSize * pixel_ratio());
-  // Lists that scroll and covers that reappear ask again for the same lettering on the same pictures.
-  thread_local QCache<QString, art::Lettering> known(4096);
+  // Lists that scroll and covers that reappear ask again for the same lettering on the same pictures. Each key is a
+  // long text, and a thousand of them hold far more lettering than any screen shows.
+  thread_local QCache<QString, art::Lettering> known(1024);
   QString key = QString("%1 %2 %3 %4 %5 %6x%7 %8 %9")
                     .arg(source_, tint_.name(QColor::HexArgb), base_.name(QColor::HexArgb),
                          scrim_color_.name(QColor::HexArgb), ink.name(QColor::HexArgb))
@@ -278,12 +287,12 @@ QVariantMap SpriteItem::legible(const QColor& ink, const QRectF& box, int pixelS
   for (const art::ScrimStop& stop : scrim_) key += QString(" %1:%2").arg(stop.at).arg(stop.opacity);
   const art::Lettering* lettering = known.object(key);
   if (lettering == nullptr) {
-    const QImage& drawn = this->drawn();
-    const QRect inside =
-        QRectF(box.topLeft() * pixel_ratio(), box.size() * pixel_ratio()).toAlignedRect() & drawn.rect();
+    // Words that have no size yet, as while a layout is placed, need no picture.
+    const QRect item = width() > 0 && height() > 0 ? QRect({}, pixels(size())) : QRect();
+    const QRect inside = QRectF(box.topLeft() * pixel_ratio(), box.size() * pixel_ratio()).toAlignedRect() & item;
     auto* found = new art::Lettering(
         inside.isEmpty() ? art::Lettering{ink}
-                         : art::legible_lettering(drawn.copy(inside), ink, art::wanted_contrast(shown_size)));
+                         : art::legible_lettering(drawn().copy(inside), ink, art::wanted_contrast(shown_size)));
     lettering = found;
     known.insert(key, found);
   }
