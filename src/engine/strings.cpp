@@ -48,6 +48,35 @@ bool extends(char32_t code) {
          (code >= 0xE0100 && code <= 0xE01EF);
 }
 
+// Draws nothing and holds no place of its own (joiners, selectors, soft hyphens, fillers, tags and the other
+// characters that fonts leave out), so that an accent after it is drawn on the letter before it as well.
+bool is_ignorable(char32_t code) {
+  constexpr std::array<std::pair<char32_t, char32_t>, 17> kRanges{{{0x00AD, 0x00AD},
+                                                                   {0x034F, 0x034F},
+                                                                   {0x061C, 0x061C},
+                                                                   {0x115F, 0x1160},
+                                                                   {0x17B4, 0x17B5},
+                                                                   {0x180B, 0x180F},
+                                                                   {0x200B, 0x200F},
+                                                                   {0x202A, 0x202E},
+                                                                   {0x2060, 0x206F},
+                                                                   {0x3164, 0x3164},
+                                                                   {0xFE00, 0xFE0F},
+                                                                   {0xFEFF, 0xFEFF},
+                                                                   {0xFFA0, 0xFFA0},
+                                                                   {0xFFF0, 0xFFFB},
+                                                                   {0x1BCA0, 0x1BCA3},
+                                                                   {0x1D173, 0x1D17A},
+                                                                   {0xE0000, 0xE0FFF}}};
+  return std::ranges::any_of(kRanges, [&](const auto& range) { return code >= range.first && code <= range.second; });
+}
+
+// The accents stacked on the last letter, once `code` follows those counted.
+int accents_after(int accents, char32_t code) {
+  if (is_accent(code)) return accents + 1;
+  return is_ignorable(code) ? accents : 0;
+}
+
 // Two of these make one flag.
 bool is_regional_indicator(char32_t code) { return code >= 0x1F1E6 && code <= 0x1F1FF; }
 
@@ -77,7 +106,7 @@ int stacked_accents(std::string_view text) {
   int most = 0;
   int accents = 0;
   for_each_character(text, [&](std::string_view, std::optional<char32_t> code) {
-    accents = code && is_accent(*code) ? accents + 1 : 0;
+    accents = code ? accents_after(accents, *code) : 0;
     most = std::max(most, accents);
   });
   return most;
@@ -104,7 +133,7 @@ std::string typed_name(std::string_view text, int count) {
       return;
     }
     if (!code || is_kept_out_of_names(*code)) return;
-    accents = is_accent(*code) ? accents + 1 : 0;
+    accents = accents_after(accents, *code);
     if (accents <= kMostAccents) kept.push_back({bytes, *code});
   });
   std::size_t size = std::min(kept.size(), static_cast<std::size_t>(std::max(count, 0)));

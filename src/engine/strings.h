@@ -38,7 +38,8 @@ inline constexpr int kMostAccents = 4;
 // Whether the character is one of the accents that are stacked over or under a letter of the Latin, Greek, Cyrillic,
 // Hebrew and Arabic scripts, and drawn with the letter before it.
 bool is_accent(char32_t code);
-// The most accents that follow one another anywhere in the text.
+// The most accents stacked on one letter anywhere in the text, counting through the characters between them that
+// draw nothing, such as joiners.
 int stacked_accents(std::string_view text);
 
 // Without the white space around it.

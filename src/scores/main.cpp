@@ -287,10 +287,10 @@ bool is_unfolded(const Header& header) {
          std::all_of(end + 1, value, [](char each) { return each == ' ' || each == '\t'; });
 }
 
-// A host, an IPv4 address or an IPv6 one in brackets, and perhaps a port.
+// A host, an IPv4 address or an IPv6 one in brackets, and perhaps a port; an http address always names one.
 bool is_host(std::string_view text) {
   constexpr std::string_view kMarks = "-._~!$&'()*+,;=%:[]";
-  return std::ranges::all_of(text, [&](char each) {
+  return !text.empty() && !text.starts_with(':') && std::ranges::all_of(text, [&](char each) {
     return std::isalnum(static_cast<unsigned char>(each)) != 0 || kMarks.find(each) != std::string_view::npos;
   });
 }
@@ -361,9 +361,13 @@ class Server {
     listening.release();  // the library closes it when it stops
   }
   // The service must take no more uploads by now, so that no connection is set aside once those that wait are back.
+  // The lock is let go before the library stops, since the threads that it waits for may still take new requests,
+  // which count themselves under it and are answered at once.
   ~Server() {
-    std::unique_lock lock(waiting_mutex_);
-    answered_.wait(lock, [this] { return waiting_ == 0; });
+    {
+      std::unique_lock lock(waiting_mutex_);
+      answered_.wait(lock, [this] { return waiting_ == 0; });
+    }
     MHD_stop_daemon(daemon_);
   }
 

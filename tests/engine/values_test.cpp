@@ -82,6 +82,7 @@ TEST(Strings, ATypedNameKeepsWhatShowsAndCutsBetweenWholeCharacters) {
       {zalgo, 30, "Z\u0336\u0489\u0336\u0489"},
       {"Việt", 30, "Việt"},
       {"e\u0301\u0302", 30, "e\u0301\u0302"},
+      {"e\u0301\u200D\u0302\u200C\u0303\uFE0F\u0304\u0305\u0306", 30, "e\u0301\u200D\u0302\u200C\u0303\uFE0F\u0304"},
       {std::string(40, 'W'), 30, std::string(30, 'W')},
       {"Ж漢🎵" + std::string("🎵🎵"), 4, "Ж漢🎵🎵"},
       {"abe\u0301", 3, "ab"},

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QFontDatabase>
 #include <QGuiApplication>
+#include <QRawFont>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -41,13 +43,35 @@ struct Hostile {
   std::string kept;
 };
 
+// Whether any font on this machine, the game's or another, has a picture of the character.
+bool some_font_draws(char32_t character) {
+  return std::ranges::any_of(QFontDatabase::families(), [&](const QString& family) {
+    return QRawFont::fromFont(QFont(family)).supportsCharacter(character);
+  });
+}
+
+// A character that no installed font has, found when the test runs, since a desktop may have a font for nearly any
+// script: of Egyptian hieroglyphs, cuneiform, Linear B, Tangut, or a private use plane.
+std::string undrawn_character() {
+  for (const char32_t candidate :
+       {U'\U00013000', U'\U00012000', U'\U00010000', U'\U00017000', U'\U000F0001', U'\U00100001'}) {
+    if (!some_font_draws(candidate)) return QString::fromUcs4(&candidate, 1).toStdString();
+  }
+  ADD_FAILURE() << "every character tried is drawn by some installed font";
+  return {};
+}
+
 const std::vector<Hostile>& hostile_texts() {
+  static const std::string undrawn = undrawn_character();
+  // Han stands where a font has it, as on a desktop with a CJK font, and is dropped where none has.
+  static const std::string han = repeated("漢", 30);
   static const std::vector<Hostile> texts{
       {"the widest letters, as many as fit", kWide, false, kWide},
       {"one letter more", joined({kWide, "W"}), false, kWide},
       {"Cyrillic", repeated("Ж", 30), false, repeated("Ж", 30)},
-      // No font that the game installs draws Han, which would stand as empty boxes or vanish.
-      {"Han", repeated("漢", 30), true, ""},
+      {"Han", han, true, some_font_draws(U'漢') ? han : ""},
+      // Letters that no font draws would stand as empty boxes or vanish.
+      {"letters that no font draws", repeated(undrawn, 30), true, ""},
       {"emoji", repeated("🎸", 30), false, repeated("🎸", 30)},
       {"an emoji of five characters cut", joined({std::string(27, 'a'), "👨\u200D👩\u200D👧"}), true,
        std::string(27, 'a')},
@@ -61,7 +85,7 @@ const std::vector<Hostile>& hostile_texts() {
       {"fifty stacked accents", zalgo(50), false, zalgo(4)},
       {"a zero-width blank only", "\u200B", true, ""},
       {"markup and placeholders", kMarkup, false, kMarkup},
-      {"a character that no font draws", "Nova \U000F0001Quill", false, "Nova Quill"},
+      {"a character that no font draws", joined({"Nova ", undrawn, "Quill"}), false, "Nova Quill"},
   };
   return texts;
 }

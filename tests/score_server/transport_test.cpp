@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 
 #include "fakes/fake_platform.h"
 #include "fakes/score_server.h"
 #include "label_core/rules/new_game.h"
 #include "label_core/rules/score_requests.h"
+#include "scores/store.h"
 
 // The server's own program on loopback, as hostile clients treat it.
 namespace {
@@ -141,6 +143,8 @@ TEST_F(ScoreTransport, ReadsEachRequestOneWayOnly) {
       {"NoHost", "GET " + kPage + " HTTP/1.1\r\n\r\n", 400},
       {"TwoHosts", "GET " + kPage + " HTTP/1.1\r\nHost: 127.0.0.1\r\nhost: 127.0.0.1\r\n\r\n", 400},
       {"HostThatIsNoHost", "GET " + kPage + " HTTP/1.1\r\nHost: 127.0.0.1/x\r\n\r\n", 400},
+      {"EmptyHost", "GET " + kPage + " HTTP/1.1\r\nHost: \r\n\r\n", 400},
+      {"PortWithoutHost", "GET " + kPage + " HTTP/1.1\r\nHost: :8470\r\n\r\n", 400},
       {"NoHostInHttp10", "GET " + kPage + " HTTP/1.0\r\n\r\n", 200},
   };
   for (const auto& [name, request, status] : cases) {
@@ -256,6 +260,44 @@ TEST_F(ScoreTransport, EndsWithinASecondOfSigtermWhateverItsClientsHold) {
   const Clock::time_point asked = Clock::now();
   EXPECT_EQ(server.end(1s), 0);
   EXPECT_LT(Clock::now() - asked, 1s);
+}
+
+// Uploads that go on while the server stops are answered or cut off; the server still ends within a second, and
+// keeps every upload that it acknowledged.
+TEST_F(ScoreTransport, EndsWithinASecondOfSigtermWhileUploadsGoOn) {
+  constexpr int kClients = 8;
+  constexpr int kGames = 4;  // of each client
+  std::vector<std::string> bodies;
+  for (int game = 0; game < kClients * kGames; ++game) bodies.push_back(upload_body(fmt::format("Game {}", game)));
+  std::vector<std::set<int>> acknowledged(kClients);
+  {
+    std::vector<std::jthread> clients;
+    for (int client = 0; client < kClients; ++client) {
+      clients.emplace_back([&, client] {
+        Connection connection(server.port(), fmt::format("127.0.0.{}", 2 + client).c_str());
+        for (int sent = 0; sent < 100'000; ++sent) {
+          const int game = client * kGames + sent % kGames;
+          if (!connection.send(fakes::post_request(kUploadPath, bodies[game])) || connection.answer().status != 200) {
+            break;
+          }
+          acknowledged[client].insert(game);
+        }
+      });
+    }
+    std::this_thread::sleep_for(1s);
+    const Clock::time_point asked = Clock::now();
+    EXPECT_EQ(server.end(3s), 0);
+    EXPECT_LT(Clock::now() - asked, 1s);
+  }
+  scores::Store store(folder.path() / "scores.sqlite");
+  std::set<std::string> kept;
+  for (const scores::Entry& entry : store.read(0, common::Ranking::kLabels, 0, kClients * kGames)) {
+    kept.insert(entry.headline.substr(0, entry.headline.find("   ")));
+  }
+  for (const std::set<int>& games : acknowledged) {
+    EXPECT_FALSE(games.empty());
+    for (const int game : games) EXPECT_TRUE(kept.contains(fmt::format("Game {}", game))) << game;
+  }
 }
 
 TEST_F(ScoreTransport, TakesNoMoreThanItsShareOfConnectionsFromOneAddress) {

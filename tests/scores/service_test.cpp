@@ -180,6 +180,11 @@ TEST_F(ScoreService, RefusesTextsThatCouldForgeAPage) {
       upload(2, " \u0301", 10),
       upload(2, engine::first_characters(accented("e", 99), common::kLongestName), 10),
       upload(2, "Ze\u0301\u0302\u0303\u0304\u0305", 10),
+      // Joiners, selectors and other characters that draw nothing leave the accents around them on one letter.
+      upload(2, accented("e", 14, "\u0301\u200D"), 10),
+      upload(2, accented("e", 14, "\u0301\u2060"), 10),
+      upload(2, accented("e", 14, "\u0301\uFE0F"), 10),
+      upload(2, accented("e", 14, "\u0301\u00AD"), 10),
       with(sound, "dd", "ALB: 1|\u0600|VID: 2"),
       with(sound, "bb2", "Mira / Theo\n Lo\u0336\u0336\u0336\u0336\u0336w Tide\n Label: Label"),
   };

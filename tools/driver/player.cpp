@@ -3,8 +3,11 @@
 #include <fmt/core.h>
 
 #include <QClipboard>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QQuickRenderControl>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -29,6 +32,9 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60;
 constexpr double kLongestWait = 180;
+constexpr int kFrameMilliseconds = 16;
+// A frame on screen, or the window's first showing, under a sanitizer on a loaded machine.
+constexpr int kLongestDrawMilliseconds = 60'000;
 
 // A timestamp of 0 leaves a flickable to time the gesture on the wall clock.
 void send_mouse(QWindow& window, QEvent::Type type, QPointF point, std::uint64_t timestamp = 0) {
@@ -110,19 +116,23 @@ struct Player::Process {
                  http,          player.options_.data_folder,
                  random,        app::read_settings(player.options_.data_folder)},
         program(services, player.options_.game),
+        render_control(player.drawing_ == Drawing::kOffscreen ? std::make_unique<QQuickRenderControl>() : nullptr),
         window(program.scenes, {.company = player.options_.game == app::GameKind::kCompany, .animated = false},
-               &render_control) {}
+               render_control.get()) {}
 
   AwaitedHttp http;
   engine::Services services;
   app::Program program;
-  QQuickRenderControl render_control;
+  std::unique_ptr<QQuickRenderControl> render_control;  // none on screen
   frontend::GameWindow window;
 };
 
-Player::Player(app::Options options) : options_(std::move(options)), warnings_(std::make_unique<Warnings>()) {
+Player::Player(app::Options options, Drawing drawing)
+    : options_(std::move(options)), drawing_(drawing), warnings_(std::make_unique<Warnings>()) {
   load_sample_layout();
-  if (QQuickWindow::sceneGraphBackend().isEmpty()) QQuickWindow::setSceneGraphBackend("software");
+  if (drawing_ == Drawing::kOffscreen && QQuickWindow::sceneGraphBackend().isEmpty()) {
+    QQuickWindow::setSceneGraphBackend("software");
+  }
   if (options_.data_folder.empty()) options_.data_folder = temporary_folder_.path();
   std::filesystem::create_directories(options_.data_folder);
   device.height = options_.height;
@@ -295,7 +305,10 @@ void Player::stage(const std::string& name) {
   const auto found = stages::all_stages().find(name);
   if (found == stages::all_stages().end()) throw PlayError("there is no stage " + name);
   process_.reset();  // a stage always starts from the seed
-  launch(found->second->game, found->second->prepare);
+  launch(found->second->game, [&](app::Program& program) {
+    found->second->prepare(program);
+    if (after_stage) after_stage(program, found->second->game);
+  });
 }
 
 void Player::restart(app::GameKind game) {
@@ -331,6 +344,15 @@ void Player::launch(app::GameKind game, const std::function<void(app::Program&)>
 
   window().resize(options_.width, options_.height);
   window().contentItem()->setSize(window().size());
+  if (drawing_ == Drawing::kOnScreen) {
+    window().show();
+    QElapsedTimer waited;
+    waited.start();
+    while (!window().isExposed()) {
+      if (waited.elapsed() > kLongestDrawMilliseconds) throw PlayError("the window never showed on the screen");
+      QCoreApplication::processEvents(QEventLoop::AllEvents, kFrameMilliseconds);
+    }
+  }
   QFocusEvent focus(QEvent::FocusIn);
   QCoreApplication::sendEvent(&window(), &focus);
   window().bridge().on_layout_created = [this](const engine::Controller& controller) {
@@ -374,10 +396,25 @@ QPointF Player::ready(const std::function<QPointF()>& place) {
 // One frame for a request to be seen, one for what that raises in turn.
 void Player::settle() { wait(2 * kFrame); }
 
+void Player::draw() {
+  QEventLoop until_drawn;
+  const QMetaObject::Connection drawn =
+      QObject::connect(&window(), &QQuickWindow::frameSwapped, &until_drawn, &QEventLoop::quit, Qt::QueuedConnection);
+  QTimer::singleShot(kLongestDrawMilliseconds, &until_drawn, [&] { until_drawn.exit(1); });
+  window().update();
+  const bool timed_out = until_drawn.exec() != 0;
+  QObject::disconnect(drawn);
+  if (timed_out) throw PlayError("the render loop drew no frame");
+}
+
 QQuickItem& Player::laid_out_root() {
   // Laying out may create rows, whose cells are drawn and laid out in turn.
   for (int pass = 0; pass < 2; ++pass) {
-    process_->render_control.polishItems();
+    if (process_->render_control) {
+      process_->render_control->polishItems();
+    } else {
+      draw();  // which lays out first
+    }
     window().sync();
   }
   Warnings::throw_any();

@@ -35,13 +35,22 @@ struct Control {
   double maximum = 0;
 };
 
-// Plays the real layouts offscreen, on its own clock, with real pointer and key events. It needs a QGuiApplication.
+// Where a Player's frames are drawn.
+enum class Drawing {
+  kOffscreen,  // by the software renderer, whenever the player looks
+  // In a window on the screen, by the render loop and the graphics stack that the game itself uses, on the render
+  // loop's own thread: some faults show only there. It needs a platform with windows.
+  kOnScreen,
+};
+
+// Plays the real layouts, offscreen or on screen, on its own clock, with real pointer and key events. It needs a
+// QGuiApplication.
 // Whatever a player could not do throws PlayError, and so does any QML warning or missing resource.
 //
 // A control is named by a caption in double quotes, or by its name or the end of it: "LoanTake", "rows[3]".
 class Player {
  public:
-  explicit Player(app::Options options = {});
+  explicit Player(app::Options options = {}, Drawing drawing = Drawing::kOffscreen);
   ~Player();
 
   // Each scrolls to the control if need be, and then lets two frames pass. A control that a panel has just uncovered
@@ -111,6 +120,8 @@ class Player {
 
   fakes::FakeDevice device;
   fakes::FakeAdverts adverts;
+  // Works on the game of every stage after the stage has prepared it, before its first frame.
+  std::function<void(app::Program&, app::GameKind)> after_stage;
 
  private:
   struct Process;
@@ -118,6 +129,8 @@ class Player {
 
   void launch(app::GameKind game, const std::function<void(app::Program&)>& prepare);
   void frame();
+  // On screen: until the render loop has drawn a frame of the scene as it stands.
+  void draw();
   void settle();
   void select_all_of(const std::string& control);
   // Where the control can be tapped, once it no longer ignores taps.
@@ -126,6 +139,7 @@ class Player {
   QQuickItem& laid_out_root();
 
   app::Options options_;
+  Drawing drawing_;
   double clock_ = 1;  // seconds of frames played, for the timestamps of a drag
   fakes::TemporaryFolder temporary_folder_;
   std::unique_ptr<Warnings> warnings_;

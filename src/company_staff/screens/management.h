@@ -9,11 +9,11 @@ class Managment final : public engine::Controller {
  public:
   Managment(CompanyGame& game, std::function<void()> close);
 
+  enum Tab : int { kFinance, kSales, kStaff, kBank, kBoard, kTabCount };
+
   void siedziba_select();
 
  private:
-  enum Tab : int { kFinance, kSales, kStaff, kBank, kBoard, kTabCount };
-
   void start() override;
   void update() override;
   void pokaz(int tab);  // show

@@ -1,9 +1,13 @@
 #include "frontend/art/fonts.h"
 
 #include <QFontDatabase>
+#include <QGlyphRun>
+#include <QHash>
 #include <QRawFont>
 #include <QResource>
+#include <QTextLayout>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <string_view>
@@ -163,6 +167,18 @@ const Faces& faces() {
   return loaded;
 }
 
+// Whether the face holds pictures in colour: bitmaps, layers of a palette or drawings. Each face is asked once, since
+// a table can be megabytes long.
+bool is_in_colour(const QRawFont& face) {
+  static QHash<QString, bool> known;
+  const QString key = face.familyName() + '\n' + face.styleName();
+  if (const auto found = known.constFind(key); found != known.constEnd()) return *found;
+  const bool in_colour = std::ranges::any_of(std::array{"CBLC", "sbix", "COLR", "SVG "},
+                                             [&](const char* table) { return !face.fontTable(table).isEmpty(); });
+  known.insert(key, in_colour);
+  return in_colour;
+}
+
 bool has_letters(const Loaded& face, const QString& words) {
   for (const uint character : words.toUcs4()) {
     if (QChar::isLetter(character) && !face.raw.supportsCharacter(character)) return false;
@@ -193,6 +209,17 @@ std::optional<QFont> display_font(const QString& key, const QString& words) {
     return font;
   }
   return std::nullopt;
+}
+
+bool draws_in_colour(const QFont& font, const QString& words) {
+  if (words.isEmpty()) return false;
+  // Which font draws a character does not depend on where the lines break.
+  QTextLayout layout(words, font);
+  layout.beginLayout();
+  layout.createLine();
+  layout.endLayout();
+  const QList<QGlyphRun> runs = layout.glyphRuns();
+  return std::ranges::any_of(runs, [](const QGlyphRun& run) { return is_in_colour(run.rawFont()); });
 }
 
 QStringList display_font_keys() {

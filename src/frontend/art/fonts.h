@@ -21,4 +21,8 @@ QString emoji_family();    // Noto Color Emoji, which every other font falls bac
 std::optional<QFont> display_font(const QString& key, const QString& words = {});
 QStringList display_font_keys();
 
+// Whether any of the words' glyphs, in that font or one it falls back on, come from a font that draws in colour, such
+// as an emoji typed into a name.
+bool draws_in_colour(const QFont& font, const QString& words);
+
 }  // namespace frontend::art

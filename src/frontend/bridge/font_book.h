@@ -26,6 +26,9 @@ class FontBook : public QObject {
   Q_INVOKABLE static QFont display(const QString& path, int pixel_size, const QString& words = {});
   // That font at the largest size up to `largest` at which the words, wrapped, fit the box.
   Q_INVOKABLE static QFont fitted(const QString& path, int largest, const QString& words, qreal width, qreal height);
+  Q_INVOKABLE static bool drawsInColour(const QFont& font, const QString& words) {
+    return art::draws_in_colour(font, words);
+  }
 };
 
 }  // namespace frontend

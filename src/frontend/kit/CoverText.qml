@@ -32,7 +32,10 @@ Text {
     font: FontBook.fitted(widget ? widget.font : "", size, text, width, height)
     color: lettering ? lettering.ink : ink
     wrapMode: Text.WordWrap
-    style: Text.Raised
+    // Qt draws the glyphs of a styled text as masks of one channel, which damages memory where a glyph is in colour,
+    // as an emoji typed into a name. Such words are drawn plain, over a copy of themselves in the raised edge's colour.
+    readonly property bool inColour: FontBook.drawsInColour(font, text)
+    style: inColour ? Text.Normal : Text.Raised
     styleColor: Theme.faded(Theme.textOn(color), 0.45)
 
     Rectangle {
@@ -46,5 +49,21 @@ Text {
         color: root.lettering ? root.lettering.backing : "transparent"
 
         readonly property real margin: Math.max(2, Math.round(root.font.pixelSize / 6))
+    }
+    Loader {
+        z: -1
+        y: 1
+        active: root.inColour
+        sourceComponent: Text {
+            width: root.width
+            height: root.height
+            text: root.text
+            textFormat: root.textFormat
+            font: root.font
+            color: root.styleColor
+            wrapMode: root.wrapMode
+            horizontalAlignment: root.horizontalAlignment
+            verticalAlignment: root.verticalAlignment
+        }
     }
 }
