@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/links.h"
 #include "label_core/records/basics.h"
 
 namespace label {
@@ -19,7 +20,7 @@ struct Goal {
 
   template <class A>
   void serialize(A& a) {
-    a(name, type, time, nowezadanie, video, completed, ilosc, plyta);
+    a(name, type, time, nowezadanie, engine::optional_link(video), completed, ilosc, engine::optional_link(plyta));
   }
 };
 
