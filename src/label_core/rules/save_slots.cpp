@@ -54,28 +54,16 @@ std::string cause_of(std::error_code error, std::string_view in_use, const std::
   return error.message();
 }
 
-// A game never writes a null where it keeps a placeholder, nor into its lists, nor where a video is being made or a
-// tour is on the road, and the rules reach those records without a check: a file that holds one was made by hand. The
-// video being made and the streaming platform name their albums by id, which the rules look up unchecked too.
+// The archive refuses an unset link where a game never leaves one (engine/links.h), but the album being planned and
+// the video being made may be placeholders until production begins: then the album is one of the label's, and the
+// video has a track. The video names its album by id, and so does the streaming platform, and the rules look those up
+// unchecked.
 bool whole(const GameSave2& slot) {
   const QV_GameManager& state = slot.state;
-  const auto set = [](const auto& pointer) { return pointer != nullptr; };
-  const auto all_set = [&set](const auto& pointers) { return std::ranges::all_of(pointers, set); };
-  const auto all_whole = [&](const auto& albums) {
-    return std::ranges::all_of(albums, [&](const PlytaPtr& album) {
-      return set(album) && all_set(album->tracklist) && all_set(album->singles);
-    });
-  };
   return !slot.used() ||
-         (all_whole(std::array{state.plyta, state.PlytaAward, slot.p}) && all_whole(state.PLYTY_MOJE_WYDANE.values()) &&
-          all_whole(state.PLYTY_TEMP.values()) && set(state.VideoProduction) &&
-          all_set(std::array{state.studio_1, state.studio_2, state.studio_3}) && all_set(state.ARTIST.values()) &&
-          all_set(state.ARTIST_RAP.values()) && all_set(state.PRODUCENT_RAP.values()) &&
-          all_set(state.Realizatorzy.values()) && all_set(state.Miksery.values()) && all_set(state.Monitory.values()) &&
-          all_set(state.Mikrofony.values()) && all_set(state.StreamList) && all_set(state.wytwornia.Video) &&
+         ((!state.PlytaInProductionUse || state.PLYTY_MOJE_WYDANE.get(state.plyta->id) == state.plyta) &&
           (!state.video_use ||
-           (set(state.VideoProduction->track) && state.PLYTY_MOJE_WYDANE.contains(state.VideoProduction->plytaid))) &&
-          (!state.Tour.use || (set(state.Tour.plyta) && set(state.Tour.plyta->wykonawca))) &&
+           (state.VideoProduction->track != nullptr && state.PLYTY_MOJE_WYDANE.contains(state.VideoProduction->plytaid))) &&
           std::ranges::all_of(slot.AlbumsIDStreams, [&](int id) { return state.PLYTY_MOJE_WYDANE.contains(id); }));
 }
 
