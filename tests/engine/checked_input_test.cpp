@@ -165,7 +165,8 @@ TEST(CheckedInput, RefusesAnUnsetLinkOrAWronglyKeptRecordUnlessItsRecordAllowsIt
   const std::pair<const char*, void (*)(Links&)> allowed[] = {
       {"a sound graph", [](Links&) {}},
       {"an optional link unset", [](Links& links) { links.optional = nullptr; }},
-      {"a flagged link unset while its flag is not", [](Links& links) {
+      {"a flagged link unset while its flag is not",
+       [](Links& links) {
          links.flagged = false;
          links.while_flagged = nullptr;
        }},
@@ -214,7 +215,8 @@ TEST(CheckedInput, MapsWhereAGraphsReferencesAndIdsLie) {
   EXPECT_TRUE(map.references[0].first);
   EXPECT_EQ(map.references[0].end, map.references[0].at + 4 + 4) << "the number and the tag's";
   EXPECT_FALSE(map.references[1].first) << "unset";
-  EXPECT_EQ(map.references[5].end, map.references[7].at - 8 - 4) << "the real part holds its name; then a count and an id";
+  EXPECT_EQ(map.references[5].end, map.references[7].at - 8 - 4)
+      << "the real part holds its name; then a count and an id";
   EXPECT_FALSE(map.references[7].first);
   EXPECT_EQ(map.references[7].object, map.references[5].object);
   ASSERT_EQ(map.own_ids.size(), 2U);

@@ -1,6 +1,7 @@
 // Damages a real save one reference or one id at a time, the checksum made good, and loads each file through the real
 // load code: it must be refused with the usual message, or play on for three months or rounds through the real
-// screens. TUNECREST_SWEEP=all takes every reference and every table entry; otherwise a sample, to keep the suite quick.
+// screens. TUNECREST_SWEEP=all takes every reference and every table entry; otherwise a sample, to keep the suite
+// quick.
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
@@ -53,11 +54,11 @@ std::vector<std::size_t> chosen(std::size_t count) {
 
 std::string payload_of(const std::filesystem::path& file, const engine::SaveFormat& format) {
   std::string payload;
-  const engine::SaveReading reading = engine::read_save_file(file, format, engine::LockStance::kTake,
-                                                             [&](const engine::SaveContent& content) {
-                                                               payload = content.payload();
-                                                               return true;
-                                                             });
+  const engine::SaveReading reading =
+      engine::read_save_file(file, format, engine::LockStance::kTake, [&](const engine::SaveContent& content) {
+        payload = content.payload();
+        return true;
+      });
   EXPECT_EQ(reading.status, engine::SaveStatus::kOk);
   return payload;
 }
@@ -90,7 +91,8 @@ struct Tally {
   int played = 0;
 };
 
-// Each damaged graph of `sound`, as the sample or the whole sweep takes them. `outcome` says whether the game played it.
+// Each damaged graph of `sound`, as the sample or the whole sweep takes them. `outcome` says whether the game played
+// it.
 void sweep(const std::string& sound, const engine::GraphMap& map, const char* game,
            const std::function<bool(const std::string&)>& outcome) {
   ASSERT_FALSE(map.references.empty());
@@ -112,10 +114,11 @@ void sweep(const std::string& sound, const engine::GraphMap& map, const char* ga
     if (::testing::Test::HasFatalFailure()) return;
     take(renumbered, with_other_id(sound, id_places[index]), fmt::format("id at byte {}", id_places[index]));
   }
-  fmt::print("{}: {} references, {} table entries; unset: {} cases, {} refused, {} played; other ids: {} cases, {} "
-             "refused, {} played\n",
-             game, map.references.size(), id_places.size(), nulls.cases, nulls.refused, nulls.played,
-             renumbered.cases, renumbered.refused, renumbered.played);
+  fmt::print(
+      "{}: {} references, {} table entries; unset: {} cases, {} refused, {} played; other ids: {} cases, {} "
+      "refused, {} played\n",
+      game, map.references.size(), id_places.size(), nulls.cases, nulls.refused, nulls.played, renumbered.cases,
+      renumbered.refused, renumbered.played);
   EXPECT_GT(nulls.refused, 0);
   EXPECT_EQ(renumbered.played, 0) << "a record kept under another id is damage";
 }
@@ -158,9 +161,9 @@ TEST(SaveSweep, EveryUnsetReferenceOrOtherIdInACompanySaveIsRefusedOrPlaysOn) {
   const std::filesystem::path file = player.services().data_folder / "korvath_zdq11.gd";
 
   // The game of round 24, alone in its file.
-  std::vector<company::GameSave> slots =
-      engine::decode<std::vector<company::GameSave>>(payload_of(support::fixture("saves/company_v1.gd"), kCompanyFormat))
-          .value();
+  std::vector<company::GameSave> slots = engine::decode<std::vector<company::GameSave>>(
+                                             payload_of(support::fixture("saves/company_v1.gd"), kCompanyFormat))
+                                             .value();
   slots.resize(1);
   const std::string sound = slots[0].state;
   engine::GraphMap map;

@@ -72,8 +72,8 @@ GameSave snapshot(const CompanyGame& game, std::size_t expected_bytes) {
           .state = engine::encode(state, expected_bytes)};
 }
 
-// The archive refuses a null where a game never writes one, as in its tables and lists (engine/links.h); a file that has
-// lost the player's company was made by hand.
+// The archive refuses a null where a game never writes one, as in its tables and lists (engine/links.h); a file that
+// has lost the player's company was made by hand.
 bool whole(const GameManager& state) { return state.company.contains(state.id_my_company); }
 
 // Numbers that the rules take as a position in a fixed table, or divide or multiply by, and that a game keeps within

@@ -61,7 +61,8 @@ struct GameSave2 {
       state.lastyear3, state.MyLoans, state.TaskLevels, state.Messages);
     a(state.PLYTY_MOJE_WYDANE, state.PLYTY_TEMP, engine::may_be_placeholder(state.plyta), state.PlytaInProductionUse,
       engine::may_be_placeholder(p), engine::may_be_placeholder(state.PlytaAward),
-      engine::may_be_placeholder(state.VideoProduction), state.video_use, state.director, state.Tour, state.Tours, state.spotify, AlbumsIDStreams);
+      engine::may_be_placeholder(state.VideoProduction), state.video_use, state.director, state.Tour, state.Tours,
+      state.spotify, AlbumsIDStreams);
   }
 
   template <class A>

@@ -44,8 +44,8 @@ struct PlytaSprzedaz {
 
   template <class A>
   void serialize(A& a) {
-    a(name, LastRoundSold, AllSold, ToEnd, SellperRound, MyCD, engine::optional_link(plyta), engine::optional_link(video),
-      AllStreams);
+    a(name, LastRoundSold, AllSold, ToEnd, SellperRound, MyCD, engine::optional_link(plyta),
+      engine::optional_link(video), AllStreams);
   }
 };
 

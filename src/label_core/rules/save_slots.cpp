@@ -62,8 +62,8 @@ bool whole(const GameSave2& slot) {
   const QV_GameManager& state = slot.state;
   return !slot.used() ||
          ((!state.PlytaInProductionUse || state.PLYTY_MOJE_WYDANE.get(state.plyta->id) == state.plyta) &&
-          (!state.video_use ||
-           (state.VideoProduction->track != nullptr && state.PLYTY_MOJE_WYDANE.contains(state.VideoProduction->plytaid))) &&
+          (!state.video_use || (state.VideoProduction->track != nullptr &&
+                                state.PLYTY_MOJE_WYDANE.contains(state.VideoProduction->plytaid))) &&
           std::ranges::all_of(slot.AlbumsIDStreams, [&](int id) { return state.PLYTY_MOJE_WYDANE.contains(id); }));
 }
 
