@@ -75,7 +75,8 @@ struct GraphMap {
 // bytes that are left, so that nothing is allocated for elements that are not there; a boolean is a byte of 0 or 1;
 // a shared pointer must name an object that came earlier and has the pointer's own type, and may be unset, or name a
 // placeholder, only where its record's serialize() says so (engine/links.h); and a dictionary keeps each record under
-// the record's own id (engine/dictionary.h). Whatever breaks these throws BrokenGraph.
+// the record's own id, once (engine/dictionary.h). Whatever breaks these throws, BrokenGraph or the dictionary's error,
+// and decode() gives nothing.
 class CheckedInput final : public cereal::InputArchive<CheckedInput, cereal::AllowEmptyClassElision> {
  public:
   // `map`, if given, is filled with where the graph's references and ids lie.

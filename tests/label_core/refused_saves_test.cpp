@@ -256,6 +256,7 @@ TEST_F(RefusedSaves, AGameAtTheEndsOfEachTableLoads) {
   state.plyta = state.PlytaAward = state.wytwornia.PlytaPromote = new_album(game);  // placeholders, and no studio
   state.studio_2->exist_monitor = false;
   state.studio_2->monitor = nullptr;
+  state.wytwornia.zadanie.video = std::make_shared<Video>();  // a views goal drawn while no video is being made
   state.decade = kCampaignCount - 1;
   state.genre = kMetal;
   state.studio_1->typ = kRap;
