@@ -60,7 +60,12 @@ void CheckedInput::unset(LinkRule rule, const bool* flag) {
     case LinkRule::kSet:
       break;
   }
-  throw BrokenGraph("an unset link where a record must be");
+  damage("an unset link where a record must be");
+}
+
+void CheckedInput::damage(const std::string& what) {
+  if (apart_ == 0) throw BrokenGraph(what);
+  ++damage_;
 }
 
 std::size_t CheckedInput::note_reference(std::size_t at, std::uint32_t id) {

@@ -125,11 +125,24 @@ class CheckedInput final : public cereal::InputArchive<CheckedInput, cereal::All
       end_reference(mapped);
       link.pointer = std::move(object);
     }
-    if (shared->placeholder && !link.placeholder_allowed) throw BrokenGraph("a placeholder where a record must be");
+    if (shared->placeholder && !link.placeholder_allowed) damage("a placeholder where a record must be");
   }
 
   // Called by a dictionary as it reads each record, with the record's own id.
   void entry_read(const int& own_id);
+
+  // Damage that leaves the bytes readable, as an unset link or a record kept under another id: while read_apart()
+  // reads, it only marks what it reads as unsound; elsewhere it throws.
+  void damage(const std::string& what);
+  // Reads `value`, and says whether it holds no such damage; the bytes go on to be read alike.
+  template <class T>
+  bool read_apart(T& value) {
+    const int before = damage_;
+    ++apart_;
+    (*this)(value);
+    --apart_;
+    return damage_ == before;
+  }
 
  private:
   struct Shared {
@@ -151,6 +164,8 @@ class CheckedInput final : public cereal::InputArchive<CheckedInput, cereal::All
   std::unordered_map<std::uint32_t, Shared> objects_;
   std::vector<Shared*> reading_;  // the objects whose fields are being read, innermost last
   GraphMap* map_ = nullptr;
+  int apart_ = 0;                                           // read_apart() calls under way
+  int damage_ = 0;                                          // damage found within them
   std::unordered_map<const void*, std::size_t> read_into_;  // where each field was read from, while mapping
 };
 
@@ -195,6 +210,17 @@ void CEREAL_LOAD_FUNCTION_NAME(CheckedInput& input, cereal::memory_detail::PtrWr
   Link<T> link{wrapper.ptr};
   input.read_link(link);
 }
+
+// Elements that read_apart() reads one by one, as a list of N would be read: each says whether it is sound.
+template <class T, std::size_t N>
+struct ReadApart {
+  std::array<T, N> values;
+  std::array<bool, N> sound{};
+
+  void load(CheckedInput& input) {
+    for (std::size_t at = 0; at < N; ++at) sound.at(at) = input.read_apart(values.at(at));
+  }
+};
 
 // `expected_size` only saves the string from growing step by step.
 template <class Graph>

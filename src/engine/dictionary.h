@@ -89,12 +89,22 @@ class Dictionary {
     map_.reserve(entries.size());
     for (Read& each : entries) {
       if (!map_.try_emplace(each.id, std::move(each.value)).second) {
-        throw std::invalid_argument("id " + std::to_string(each.id) + " kept twice");
+        damaged(archive, "id " + std::to_string(each.id) + " kept twice");
       }
     }
   }
 
  private:
+  // An archive that can tell damage apart from bytes that cannot be read is told; any other throws.
+  template <class Archive>
+  static void damaged(Archive& archive, const std::string& what) {
+    if constexpr (requires { archive.damage(what); }) {
+      archive.damage(what);
+    } else {
+      throw std::invalid_argument(what);
+    }
+  }
+
   // An entry as a file holds it: the id, then the value, as a pair is written.
   struct Read {
     int id = 0;
@@ -103,9 +113,12 @@ class Dictionary {
     template <class Archive>
     void load(Archive& archive) {
       archive(id, value);
+      if constexpr (requires { value == nullptr; }) {
+        if (value == nullptr) return;  // damage that the archive has been told of
+      }
       const int& carried = own_id(value);
       if (carried != id) {
-        throw std::invalid_argument("a record of id " + std::to_string(carried) + " kept under " + std::to_string(id));
+        damaged(archive, "a record of id " + std::to_string(carried) + " kept under " + std::to_string(id));
       }
       if constexpr (requires { archive.entry_read(carried); }) archive.entry_read(carried);
     }

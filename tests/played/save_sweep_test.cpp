@@ -22,6 +22,7 @@
 #include "engine/files.h"
 #include "engine/save_file.h"
 #include "label_core/rules/save_slots.h"
+#include "label_core/rules/saves.h"
 #include "support/fixtures.h"
 
 namespace {
@@ -141,11 +142,9 @@ TEST(SaveSweep, EveryUnsetReferenceOrOtherIdInALabelSaveIsRefusedOrPlaysOn) {
     clear(file);
     EXPECT_FALSE(engine::write_save_file(file, kLabelFormat, damaged));
     label::LabelGame game(player.services());
-    label::SaveLoad2 saves(game);
-    saves.Load();
-    if (!saves.savedGames[0].used()) {
-      EXPECT_TRUE(game.requests.InfoPanel.create);
-      EXPECT_NE(game.requests.InfoPanel.text.find("damaged"), std::string::npos) << game.requests.InfoPanel.text;
+    if (!label::WCZYTAJ(game, 0)) {
+      EXPECT_EQ(game.requests.InfoPanel.text,
+                "The game in slot 1 is damaged and cannot be loaded. Your other saves are unchanged.");
       return false;
     }
     player.play("restart label\ntap \"LOAD\"\nwait 2\ntap choose[0]\nawait \"NEXT ROUND\"");

@@ -21,14 +21,20 @@ struct GameSaveWithoutSecret : GameSave2 {
 };
 
 // Gives every used slot a secret of its own.
-std::optional<std::array<GameSave2, kManualSlots + 1>> upgraded(std::string_view payload) {
-  auto old = engine::decode<std::array<GameSaveWithoutSecret, kManualSlots + 1>>(payload);
+// The slots, each read apart: one that holds an unset link or a record under another id is not sound.
+using Slots = engine::ReadApart<GameSave2, kManualSlots + 1>;
+
+// Gives every used slot a secret of its own.
+std::optional<Slots> upgraded(std::string_view payload) {
+  auto old = engine::decode<engine::ReadApart<GameSaveWithoutSecret, kManualSlots + 1>>(payload);
   if (!old) return std::nullopt;
-  std::array<GameSave2, kManualSlots + 1> slots;
-  for (std::size_t at = 0; at < slots.size(); ++at) {
-    slots.at(at) = std::move(old->at(at));
-    slots.at(at).HoldsSecret = true;
-    if (slots.at(at).used()) engine::fill_securely(slots.at(at).state.GameSecret);
+  Slots slots;
+  slots.sound = old->sound;
+  for (std::size_t at = 0; at < slots.values.size(); ++at) {
+    GameSave2& slot = slots.values.at(at);
+    slot = std::move(old->values.at(at));
+    slot.HoldsSecret = true;
+    if (slot.used()) engine::fill_securely(slot.state.GameSecret);
   }
   return slots;
 }
@@ -199,11 +205,11 @@ bool SaveLoad2::Load() {
                             : lock_refused_ ? LockStance::kTakeWithoutWaiting
                                             : LockStance::kTake;
   bool old = false;
-  std::optional<decltype(savedGames)> slots;
+  std::optional<Slots> slots;
   const engine::SaveReading reading =
       engine::read_save_file(path(), kFormat, stance, [&](const engine::SaveContent& content) {
         old = content.version == kWithoutSecrets;
-        slots = old ? upgraded(content.payload()) : engine::decode<decltype(savedGames)>(content.payload());
+        slots = old ? upgraded(content.payload()) : engine::decode<Slots>(content.payload());
         return slots.has_value();
       });
   if (reading.status == engine::SaveStatus::kMissing) return true;
@@ -219,11 +225,11 @@ bool SaveLoad2::Load() {
       }
       lock_.reset();
     }
-    savedGames = std::move(*slots);
+    savedGames = std::move(slots->values);
     // A slot that no game could have written is kept as it is, for the others stay sound.
     for (std::size_t slot = 0; slot < savedGames.size(); ++slot) {
       const GameSave2& game = savedGames.at(slot);
-      refused_.at(slot) = !whole(game) || !in_range(game) || !factors_bounded(game);
+      refused_.at(slot) = !slots->sound.at(slot) || !whole(game) || !in_range(game) || !factors_bounded(game);
     }
     replaces_refused_.reset();
     had_saves_ = any_used();
