@@ -5,11 +5,25 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <ranges>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 namespace engine {
+
+// The id that a record kept in a dictionary carries: each is kept under its own id.
+template <class Value>
+const int& own_id(const Value& value) {
+  if constexpr (requires { value->id; }) {
+    return value->id;
+  } else {
+    return value.id;
+  }
+}
 
 // Values by id, in insertion order, with cheap access by position. Iterating gives (id, value) pairs.
 template <class Value>
@@ -65,14 +79,51 @@ class Dictionary {
     archive(map_.values_container());
   }
 
+  // A file holds each value under its own id, once, and anything else is damage: the rules find a record by the id it
+  // carries in the tables that keep it.
   template <class Archive>
   void load(Archive& archive) {
-    std::vector<Entry> entries;
+    std::vector<Read> entries;
     archive(entries);
-    assign(entries);
+    map_.clear();
+    map_.reserve(entries.size());
+    for (Read& each : entries) {
+      if (!map_.try_emplace(each.id, std::move(each.value)).second) {
+        damaged(archive, "id " + std::to_string(each.id) + " kept twice");
+      }
+    }
   }
 
  private:
+  // An archive that can tell damage apart from bytes that cannot be read is told; any other throws.
+  template <class Archive>
+  static void damaged(Archive& archive, const std::string& what) {
+    if constexpr (requires { archive.damage(what); }) {
+      archive.damage(what);
+    } else {
+      throw std::invalid_argument(what);
+    }
+  }
+
+  // An entry as a file holds it: the id, then the value, as a pair is written.
+  struct Read {
+    int id = 0;
+    Value value{};
+
+    template <class Archive>
+    void load(Archive& archive) {
+      archive(id, value);
+      if constexpr (requires { value == nullptr; }) {
+        if (value == nullptr) return;  // damage that the archive has been told of
+      }
+      const int& carried = own_id(value);
+      if (carried != id) {
+        damaged(archive, "a record of id " + std::to_string(carried) + " kept under " + std::to_string(id));
+      }
+      if constexpr (requires { archive.entry_read(carried); }) archive.entry_read(carried);
+    }
+  };
+
   const Entry& entry(int position) const { return map_.values_container().at(static_cast<std::size_t>(position)); }
 
   void assign(std::vector<Entry>& entries) {

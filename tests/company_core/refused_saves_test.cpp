@@ -83,6 +83,8 @@ TEST_F(RefusedSaves, AGameWithANullInATableIsRefused) {
            [&] { state.my_employers.set(-7, nullptr); },
            [&] { state.my_company().Year.set(-7, nullptr); },
            [&] { state.message.set(-7, nullptr); },
+           [&] { state.license.nth(0)->titles.push_back(nullptr); },
+           [&] { add_published_game()->awards.push_back(nullptr); },
        }) {
     expect_refused(forget);
   }
@@ -99,6 +101,18 @@ TEST_F(RefusedSaves, AGameWithAnIdThatNamesNothingIsRefused) {
       {"a project of no team", [&] { add_project()->team_id = -7; }},
       {"an award of no festival",
        [&] { add_published_game()->awards.push_back(std::make_shared<Award>(Award{.id_festival = -7})); }},
+      {"a rival kept under another id", [&] { ++state.company.nth(1)->id; }},
+      {"a game on sale kept under another id",
+       [&] {
+         const auto title = add_published_game();
+         state.my_games_publish.remove(title->id);
+         state.my_games_publish.set(-title->id, title);
+       }},
+      {"a team kept under another id",
+       [&] {
+         add_project();
+         ++state.my_teams.nth(0)->id;
+       }},
       {"no accounts of the player", [&] { state.year.clear(); }},
       {"no accounts of a rival", [&] { state.company.nth(1)->Year.clear(); }},
       {"a year that has no accounts", [&] { ++state.actual_year; }},

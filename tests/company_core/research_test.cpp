@@ -52,6 +52,12 @@ TEST_F(Research, TheBarIsEmptyWhileNothingIsResearched) {
   line.set_technology(state);
   EXPECT_EQ(line.technology_progress.get(), 0);
   EXPECT_EQ(line.technology_name_panel.get(), "Brak opracowywanych technologi");
+
+  // A file may name a research that its table lacks, beside a fill.
+  state.technology_actual_id = item->id;
+  state.technology_fill_amount = 0.5F;
+  line.set_technology(state);
+  EXPECT_EQ(line.technology_progress.get(), 0);
 }
 
 TEST_F(Research, TwoItemsFinishedInOneRoundBothTakeEffect) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/archive.h"
+#include "engine/dictionary.h"
 #include "engine/files.h"
 #include "engine/save_file.h"
 #include "fakes/fake_platform.h"
@@ -110,6 +111,116 @@ TEST(CheckedInput, AllowsNoCountBeyondTheBytesLeft) {
   EXPECT_THROW(CheckedInput(bytes).read_count(), BrokenGraph);
   bytes[1] = 1;
   EXPECT_THROW(CheckedInput(bytes).read_count(4), BrokenGraph) << "one element of four bytes in three";
+}
+
+struct Note {
+  int id = 0;
+  template <class A>
+  void serialize(A& a) {
+    a(id);
+  }
+};
+
+// A record that may stand in for a missing one: it is a placeholder while it has no name.
+struct Part {
+  int id = 0;
+  std::shared_ptr<Name> name;
+  template <class A>
+  void serialize(A& a) {
+    a(id, unless_placeholder(name));
+  }
+};
+
+struct Links {
+  std::shared_ptr<Tag> plain;
+  std::shared_ptr<Tag> optional;
+  bool flagged = false;
+  std::shared_ptr<Tag> while_flagged;
+  std::shared_ptr<Part> any_part;   // may be a placeholder
+  std::shared_ptr<Part> real_part;  // may not
+  Dictionary<std::shared_ptr<Part>> parts;
+  Dictionary<Note> notes;
+
+  template <class A>
+  void serialize(A& a) {
+    a(plain, optional_link(optional), flagged, link_if(flagged, while_flagged), may_be_placeholder(any_part), real_part,
+      parts, notes);
+  }
+};
+
+Links sound_links() {
+  Links links{.plain = std::make_shared<Tag>(),
+              .flagged = true,
+              .while_flagged = std::make_shared<Tag>(),
+              .any_part = std::make_shared<Part>(),
+              .real_part = std::make_shared<Part>(Part{.id = 4, .name = std::make_shared<Name>()})};
+  links.parts.set(4, links.real_part);
+  links.notes.set(2, Note{2});
+  return links;
+}
+
+// Whatever a record's serialize() does not say may be unset must be set, and a dictionary keeps each record under its
+// own id, once: the rules reach both without a check.
+TEST(CheckedInput, RefusesAnUnsetLinkOrAWronglyKeptRecordUnlessItsRecordAllowsIt) {
+  const std::pair<const char*, void (*)(Links&)> allowed[] = {
+      {"a sound graph", [](Links&) {}},
+      {"an optional link unset", [](Links& links) { links.optional = nullptr; }},
+      {"a flagged link unset while its flag is not",
+       [](Links& links) {
+         links.flagged = false;
+         links.while_flagged = nullptr;
+       }},
+      {"a real record where a placeholder may stand", [](Links& links) { links.any_part = links.real_part; }},
+  };
+  for (const auto& [what, change] : allowed) {
+    Links links = sound_links();
+    change(links);
+    EXPECT_TRUE(decode<Links>(encode(links))) << what;
+  }
+  const std::pair<const char*, void (*)(Links&)> refused[] = {
+      {"a plain link unset", [](Links& links) { links.plain = nullptr; }},
+      {"a flagged link unset while its flag is", [](Links& links) { links.while_flagged = nullptr; }},
+      {"a placeholder unset", [](Links& links) { links.any_part = nullptr; }},
+      {"a placeholder where none may stand", [](Links& links) { links.real_part->name = nullptr; }},
+      {"a placeholder named again where none may stand", [](Links& links) { links.real_part = links.any_part; }},
+      {"a record kept under another id", [](Links& links) { links.real_part->id = 5; }},
+      {"a value kept under another id", [](Links& links) { links.notes.set(3, Note{2}); }},
+  };
+  for (const auto& [what, change] : refused) {
+    Links links = sound_links();
+    change(links);
+    EXPECT_FALSE(decode<Links>(encode(links))) << what;
+  }
+}
+
+TEST(CheckedInput, RefusesAnIdThatADictionaryKeepsTwice) {
+  Dictionary<Note> notes;
+  notes.set(1, Note{1});
+  notes.set(2, Note{2});
+  std::string bytes = encode(notes);
+  ASSERT_TRUE(decode<Dictionary<Note>>(bytes));
+  // The byte order, the count, then each id and the record's own id.
+  bytes[1 + 8 + 8] = 1;
+  bytes[1 + 8 + 8 + 4] = 1;
+  EXPECT_FALSE(decode<Dictionary<Note>>(bytes));
+}
+
+// What the sweep of the saves damages.
+TEST(CheckedInput, MapsWhereAGraphsReferencesAndIdsLie) {
+  const Links links = sound_links();
+  const std::string bytes = encode(links);
+  GraphMap map;
+  ASSERT_TRUE(decode<Links>(bytes, &map));
+  ASSERT_EQ(map.references.size(), 8U) << "each link, those of the parts, and the real part again in its dictionary";
+  EXPECT_TRUE(map.references[0].first);
+  EXPECT_EQ(map.references[0].end, map.references[0].at + 4 + 4) << "the number and the tag's";
+  EXPECT_FALSE(map.references[1].first) << "unset";
+  EXPECT_EQ(map.references[5].end, map.references[7].at - 8 - 4)
+      << "the real part holds its name; then a count and an id";
+  EXPECT_FALSE(map.references[7].first);
+  EXPECT_EQ(map.references[7].object, map.references[5].object);
+  ASSERT_EQ(map.own_ids.size(), 2U);
+  EXPECT_EQ(map.own_ids[0], map.references[5].at + 4) << "the part's id, read where it first appeared";
 }
 
 TEST(SaveFileLimit, AFileFarTooLargeIsDamagedAndNotRead) {

@@ -253,10 +253,10 @@ TEST_F(SaveFile, ALockFileThatMayNotBeOpenedIsToldApartFromTheFolder) {
 TEST(Archive, KeepsSharedObjectsSharedAndRefusesHalfAGraph) {
   using Graph = std::vector<std::shared_ptr<int>>;
   const auto shared = std::make_shared<int>(7);
-  const std::string bytes = encode(Graph{shared, nullptr, shared});
+  const std::string bytes = encode(Graph{shared, std::make_shared<int>(7), shared});
   const Graph graph = decode<Graph>(bytes).value();
   EXPECT_EQ(graph[0], graph[2]);
-  EXPECT_EQ(graph[1], nullptr);
+  EXPECT_NE(graph[0], graph[1]);
   EXPECT_FALSE(decode<Graph>(bytes.substr(0, bytes.size() - 1)));
 }
 

@@ -78,6 +78,22 @@ TEST_F(Records, ACompetitorsFiguresFallWithItsAgeAndThenStandStill) {
   EXPECT_EQ(stream.ToEnd, -1);
 }
 
+// Streams cannot be taken back: a stream entry's figure below zero counts as none, in the month and in the year.
+TEST_F(Records, AStreamFigureBelowZeroCountsAsNone) {
+  PlytaSprzedaz stream = competitor_stream("A: B", -2'400, 3);
+  stream.AllStreams = 70;
+  stream.StreamsNewRoundAction(random);
+  EXPECT_EQ(stream.LastRoundSold, 0);
+  EXPECT_EQ(stream.AllStreams, 70U);
+  EXPECT_EQ(stream.ToEnd, 2);
+
+  // Albums and singles keep what was drawn.
+  PlytaSprzedaz single = competitor_stream("A: B", -2'400, 3);
+  single.SinglesNewRoundAction(random);
+  EXPECT_LT(single.LastRoundSold, 0);
+  EXPECT_EQ(single.AllSold, single.LastRoundSold);
+}
+
 TEST_F(Records, ASingleNamesNoGuestTwice) {
   const auto act = [&](int line) { return game.texts().line("MusicArtist2018", line); };
   const std::string title = ": " + game.texts().line("titles", 7);

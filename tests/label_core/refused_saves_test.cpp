@@ -7,6 +7,7 @@
 #include "engine/archive.h"
 #include "engine/files.h"
 #include "engine/save_file.h"
+#include "label_core/rules/factories.h"
 #include "label_core/rules/saves.h"
 #include "support/fixtures.h"
 #include "support/label_fixture.h"
@@ -128,6 +129,41 @@ TEST_F(RefusedSaves, AGameWithANullWhereNoGameWritesOneIsRefusedAlone) {
              state.VideoProduction->plytaid = -7;
            },
            [&] { game.AlbumsIDStreams.push_back(-7); },
+           [&] { add_album()->wykonawca = nullptr; },
+           [&] { add_album()->producent = nullptr; },
+           [&] { add_album()->st = nullptr; },
+           [&] {
+             const PlytaPtr draft = new_album(game);
+             state.PLYTY_MOJE_WYDANE.set(draft->id, draft);
+           },
+           [&] {
+             state.PlytaInProductionUse = true;
+             state.plyta = new_album(game);
+           },
+           [&] { state.wytwornia.Video.push_back(std::make_shared<Video>()); },
+           [&] { add_album()->singles.push_back(std::make_shared<Video>()); },
+           [&] {
+             state.studio_1->exist_mikser = true;
+             state.studio_1->mikser = nullptr;
+           },
+           [&] {
+             state.studio_2->exist = true;
+             state.studio_2->realizator = nullptr;
+           },
+           [&] {
+             state.Tour.use = true;
+             state.Tour.plyta = new_album(game);
+           },
+           [&] {
+             const PlytaPtr album = add_album();
+             state.PLYTY_MOJE_WYDANE.remove(album->id);
+             state.PLYTY_MOJE_WYDANE.set(album->id + 1, album);
+           },
+           [&] {
+             const ArtistPtr artist = add_album()->wykonawca;
+             state.ARTIST.remove(artist->id);
+             state.ARTIST.set(-artist->id, artist);
+           },
        }) {
     save_beside_a_sound_one(forget);
     expect_slot_refused("a missing record");
@@ -246,6 +282,10 @@ TEST_F(RefusedSaves, AGameAtTheEndsOfEachTableLoads) {
   state.VideoProduction->plytaid = add_album()->id;
   state.Tour.use = true;
   state.Tour.plyta = add_album();
+  state.plyta = state.PlytaAward = state.wytwornia.PlytaPromote = new_album(game);  // placeholders, and no studio
+  state.studio_2->exist_monitor = false;
+  state.studio_2->monitor = nullptr;
+  state.wytwornia.zadanie.video = std::make_shared<Video>();  // a views goal drawn while no video is being made
   state.decade = kCampaignCount - 1;
   state.genre = kMetal;
   state.studio_1->typ = kRap;

@@ -14,6 +14,7 @@
 #include "company_core/records/staff.h"
 #include "company_core/records/table.h"
 #include "company_core/records/technology.h"
+#include "engine/links.h"
 
 namespace company {
 
@@ -157,8 +158,8 @@ struct GameManager {
     a(siedziba_select, siedziba_zmiana, technology_actual_id, technology_fill_amount, last_festival, summart_5_years,
       wins_in_festival, best_game_3_festival, best_game_5_year, first_game);
     a(company, year, free_employers, my_employers, directors, teams, my_teams, my_games, my_games_publish,
-      games_produce, games_publish, games_temp2, newest_game, my_brands, my_brands_expired, license, technology,
-      technology_temp, credit, my_credit, festival, reklama, siedziby, achivments, message);
+      games_produce, games_publish, games_temp2, engine::optional_link(newest_game), my_brands, my_brands_expired,
+      license, technology, technology_temp, credit, my_credit, festival, reklama, siedziby, achivments, message);
     a(temp8);
   }
 };

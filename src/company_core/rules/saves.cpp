@@ -72,31 +72,9 @@ GameSave snapshot(const CompanyGame& game, std::size_t expected_bytes) {
           .state = engine::encode(state, expected_bytes)};
 }
 
-// A game never writes a null into its tables and lists, and the rules reach their records without a check: a file that
-// holds one, or that has lost the player's company, was made by hand.
-bool whole(const GameManager& state) {
-  const auto all_set = [](const auto& records) {
-    return std::ranges::none_of(records, [](const auto& record) { return record == nullptr; });
-  };
-  const auto brands_whole = [&all_set](const Table<Brand>& brands) {
-    return all_set(brands.values()) &&
-           std::ranges::all_of(brands.values(), [&](const auto& brand) { return all_set(brand->titles); });
-  };
-  const auto firm_whole = [&](const std::shared_ptr<Company>& firm) {
-    return firm != nullptr && all_set(firm->games) && all_set(firm->Year.values()) && brands_whole(firm->Brand) &&
-           all_set(firm->Teams.values());
-  };
-  return state.company.contains(state.id_my_company) && std::ranges::all_of(state.company.values(), firm_whole) &&
-         all_set(state.year.values()) && all_set(state.free_employers.values()) &&
-         all_set(state.my_employers.values()) && all_set(state.directors.values()) && all_set(state.teams.values()) &&
-         all_set(state.my_teams.values()) && all_set(state.my_games.values()) &&
-         all_set(state.my_games_publish.values()) && all_set(state.games_produce.values()) &&
-         all_set(state.games_publish.values()) && all_set(state.games_temp2) && brands_whole(state.my_brands) &&
-         brands_whole(state.my_brands_expired) && all_set(state.license.values()) &&
-         all_set(state.technology.values()) && all_set(state.technology_temp) && all_set(state.credit.values()) &&
-         all_set(state.my_credit.values()) && all_set(state.festival.values()) && all_set(state.reklama.values()) &&
-         all_set(state.siedziby.values()) && all_set(state.message.values());
-}
+// The archive refuses a null where a game never writes one, as in its tables and lists (engine/links.h); a file that
+// has lost the player's company was made by hand.
+bool whole(const GameManager& state) { return state.company.contains(state.id_my_company); }
 
 // Numbers that the rules take as a position in a fixed table, or divide or multiply by, and that a game keeps within
 // them; the festivals, which the rules reach by position, and the awards of each of their holdings, which the viewer

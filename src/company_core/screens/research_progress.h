@@ -15,7 +15,7 @@ class ResearchProgress final : public engine::Group {
     technology_name_panel.set(line.text);
     technology_logo_panel.set(line.icon);
     // With nothing in research the bar is empty, whatever fill the last research left in the state.
-    technology_progress.set(state.technology_actual_id != 0 ? state.technology_fill_amount : 0.0);
+    technology_progress.set(state.technology.contains(state.technology_actual_id) ? state.technology_fill_amount : 0.0);
   }
 
   engine::Text technology_name_panel{this, "technology_name_panel"};

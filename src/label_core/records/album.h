@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/links.h"
 #include "label_core/records/basics.h"
 #include "label_core/records/cover_look.h"
 
@@ -124,9 +125,11 @@ struct Plyta {
   template <class A>
   void serialize(A& a) {
     a(awarduse, popularitymessage, popularitymessage2, stan_procent, patronat, id, name, typ, sprzedanych,
-      sprzedanych_poprzednio, SoldInThisYear, quality, wykonawca, producent, background, add_to_quality, selected);
-    a(wym1, wym2, wym3, wym4, re1, re2, stan, studio, st, marketing, TO_END_SALE, Do_sprzedania, first_week, gold_cd,
-      diamond_cd, platinum_cd, dochod, marketing_koszt, release_date, video, tracklist, t1, t2, t3, popularity, label);
+      sprzedanych_poprzednio, SoldInThisYear, quality, engine::unless_placeholder(wykonawca),
+      engine::unless_placeholder(producent), background, add_to_quality, selected);
+    a(wym1, wym2, wym3, wym4, re1, re2, stan, studio, engine::unless_placeholder(st), marketing, TO_END_SALE,
+      Do_sprzedania, first_week, gold_cd, diamond_cd, platinum_cd, dochod, marketing_koszt, release_date, video,
+      tracklist, t1, t2, t3, popularity, label);
     a(award1, award2, award3, award4, featuring, othercost, temp1, temp2, temp1bool, temp2bool, awards_list, color,
       GuestRating, ExectiveDirectorSkill, PreorderSelect, PreorderSold, PreorderCount, singles);
     a(font, font2, font3, NameColor, Name2Color, RecordQuality, VideoQuality, LiveQuality, LastRoundPosition,
@@ -154,7 +157,7 @@ struct LastYear {
 
   template <class A>
   void serialize(A& a) {
-    a(id, albums_released, ToltalSales, Income, Tax, bonus, album_sales, rating, plyta);
+    a(id, albums_released, ToltalSales, Income, Tax, bonus, album_sales, rating, engine::may_be_placeholder(plyta));
   }
 };
 

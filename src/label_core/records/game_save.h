@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/links.h"
 #include "label_core/records/game_state.h"
 
 namespace label {
@@ -58,8 +59,10 @@ struct GameSave2 {
   void serialize_label(A& a) {
     a(state.wytwornia, state.ceo, state.studio_1, state.studio_2, state.studio_3, state.lastyear, state.lastyear2,
       state.lastyear3, state.MyLoans, state.TaskLevels, state.Messages);
-    a(state.PLYTY_MOJE_WYDANE, state.PLYTY_TEMP, state.plyta, state.PlytaInProductionUse, p, state.PlytaAward,
-      state.VideoProduction, state.video_use, state.director, state.Tour, state.Tours, state.spotify, AlbumsIDStreams);
+    a(state.PLYTY_MOJE_WYDANE, state.PLYTY_TEMP, engine::may_be_placeholder(state.plyta), state.PlytaInProductionUse,
+      engine::may_be_placeholder(p), engine::may_be_placeholder(state.PlytaAward),
+      engine::may_be_placeholder(state.VideoProduction), state.video_use, state.director, state.Tour, state.Tours,
+      state.spotify, AlbumsIDStreams);
   }
 
   template <class A>

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/color.h"
+#include "engine/links.h"
 #include "label_core/records/album.h"
 #include "label_core/records/progress.h"
 #include "label_core/records/staff.h"
@@ -152,8 +153,9 @@ struct Wytwornia {
       prefer, studioname, Video, video_zadanie, challenge_completed, rep, BuyAlbumID, BuyAlbumRound, world, popularity);
     a(headquater, headquaterRebuild, employee, record, video, cost, CeoAvatar, GoldTimeCurrent, GoldTimeMax, GoldenTime,
       GoldenTimeLeft, EmployerPoints, CompanyValue, HeadquaterCompanyValueReq, MarketingOpen, MarketingDepartment);
-    a(PromoteCount, PlytaPromote, VideoPromote, zadanie, FirstTimeDynamicGoal, FirstTimeGoldenTime, FirstTimeBoxOffice,
-      ScoreAlbums, ScoreVideos, ScoreTours, ScoreStreams, ScoreAchiv, ScoreAuctions, ScoreDynamicGoals, Rank);
+    a(PromoteCount, engine::may_be_placeholder(PlytaPromote), engine::may_be_placeholder(VideoPromote), zadanie,
+      FirstTimeDynamicGoal, FirstTimeGoldenTime, FirstTimeBoxOffice, ScoreAlbums, ScoreVideos, ScoreTours, ScoreStreams,
+      ScoreAchiv, ScoreAuctions, ScoreDynamicGoals, Rank);
   }
 };
 

@@ -1,5 +1,6 @@
 #include "label_core/records/market.h"
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -51,7 +52,10 @@ void PlytaSprzedaz::SinglesNewRoundAction(engine::Random& random) {
 }
 
 void PlytaSprzedaz::StreamsNewRoundAction(engine::Random& random) {
-  AllStreams += static_cast<std::uint64_t>(play_month(*this, kStreamCurve, random));
+  const Count streams = play_month(*this, kStreamCurve, random);
+  // A stream figure below zero counts as none, in the month's figure too.
+  if (streams < 0) LastRoundSold = 0;
+  AllStreams += static_cast<std::uint64_t>(std::max<Count>(streams, 0));
 }
 
 PlytaCreateAward::PlytaCreateAward(engine::Random& random, std::string Nname, Count Nsold)

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/links.h"
 #include "label_core/records/basics.h"
 #include "label_core/records/cover_look.h"
 
@@ -43,7 +44,8 @@ struct PlytaSprzedaz {
 
   template <class A>
   void serialize(A& a) {
-    a(name, LastRoundSold, AllSold, ToEnd, SellperRound, MyCD, plyta, video, AllStreams);
+    a(name, LastRoundSold, AllSold, ToEnd, SellperRound, MyCD, engine::optional_link(plyta),
+      engine::optional_link(video), AllStreams);
   }
 };
 
@@ -72,7 +74,7 @@ struct PlytaCreateAward {
 
   template <class A>
   void serialize(A& a) {
-    a(name, background, quality, sold, font, NameColor, Name2Color, color, MyCD, font2, plyta);
+    a(name, background, quality, sold, font, NameColor, Name2Color, color, MyCD, font2, engine::optional_link(plyta));
   }
 };
 

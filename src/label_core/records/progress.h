@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/links.h"
 #include "label_core/records/basics.h"
 
 namespace label {
@@ -12,14 +13,15 @@ struct Goal {
   int type = 0;             // 0 none
   int time = -1;            // months left
   bool nowezadanie = true;  // new: the player has not opened it yet
-  VideoPtr video;           // set by a views goal
+  VideoPtr video;           // set by a views goal: the video being made, which may still be a placeholder
   bool completed = false;
   Count ilosc = 0;  // the target
   PlytaPtr plyta;   // set by a sales goal
 
   template <class A>
   void serialize(A& a) {
-    a(name, type, time, nowezadanie, video, completed, ilosc, plyta);
+    a(name, type, time, nowezadanie, engine::optional_placeholder(video), completed, ilosc,
+      engine::optional_link(plyta));
   }
 };
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/employers.h"
+#include "engine/links.h"
 #include "label_core/records/basics.h"
 
 namespace label {
@@ -49,8 +50,9 @@ struct Studio {
 
   template <class A>
   void serialize(A& a) {
-    a(open, exist, exist_mikser, acustic, mikser, exist_monitor, monitor, exist_mikrofon, mikrofon, realizator, name,
-      DAW_SELECTED, DAW_STAR, numer, acustic_zbieraj, typ, TypeQuality);
+    a(open, exist, exist_mikser, acustic, engine::link_if(exist_mikser, mikser), exist_monitor,
+      engine::link_if(exist_monitor, monitor), exist_mikrofon, engine::link_if(exist_mikrofon, mikrofon),
+      engine::link_if(exist, realizator), name, DAW_SELECTED, DAW_STAR, numer, acustic_zbieraj, typ, TypeQuality);
   }
 };
 

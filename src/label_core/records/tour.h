@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/links.h"
 #include "label_core/records/basics.h"
 
 namespace label {
@@ -35,7 +36,7 @@ struct TourInfo {
 
   template <class A>
   void serialize(A& a) {
-    a(use, plyta, capicity, world, star, income, end, budgetstar);
+    a(use, engine::link_if(use, plyta), capicity, world, star, income, end, budgetstar);
   }
 };
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/links.h"
 #include "label_core/records/basics.h"
 #include "label_core/records/cover_look.h"
 
@@ -43,9 +44,9 @@ struct Video {
 
   template <class A>
   void serialize(A& a) {
-    a(track, budgetlevel, progress, star, release_date, s1, s2, id, views, allviews, cash, toend, plytatype, t1, t2, t3,
-      plytaid, LastRoundViews, LastRoundPosition, ViewsInThisYear, background, font1, font2, ColorBackground,
-      ColorFont1, ColorFont2, OnPromote);
+    a(engine::unless_placeholder(track), budgetlevel, progress, star, release_date, s1, s2, id, views, allviews, cash,
+      toend, plytatype, t1, t2, t3, plytaid, LastRoundViews, LastRoundPosition, ViewsInThisYear, background, font1,
+      font2, ColorBackground, ColorFont1, ColorFont2, OnPromote);
   }
 };
 

@@ -21,14 +21,20 @@ struct GameSaveWithoutSecret : GameSave2 {
 };
 
 // Gives every used slot a secret of its own.
-std::optional<std::array<GameSave2, kManualSlots + 1>> upgraded(std::string_view payload) {
-  auto old = engine::decode<std::array<GameSaveWithoutSecret, kManualSlots + 1>>(payload);
+// The slots, each read apart: one that holds an unset link or a record under another id is not sound.
+using Slots = engine::ReadApart<GameSave2, kManualSlots + 1>;
+
+// Gives every used slot a secret of its own.
+std::optional<Slots> upgraded(std::string_view payload) {
+  auto old = engine::decode<engine::ReadApart<GameSaveWithoutSecret, kManualSlots + 1>>(payload);
   if (!old) return std::nullopt;
-  std::array<GameSave2, kManualSlots + 1> slots;
-  for (std::size_t at = 0; at < slots.size(); ++at) {
-    slots.at(at) = std::move(old->at(at));
-    slots.at(at).HoldsSecret = true;
-    if (slots.at(at).used()) engine::fill_securely(slots.at(at).state.GameSecret);
+  Slots slots;
+  slots.sound = old->sound;
+  for (std::size_t at = 0; at < slots.values.size(); ++at) {
+    GameSave2& slot = slots.values.at(at);
+    slot = std::move(old->values.at(at));
+    slot.HoldsSecret = true;
+    if (slot.used()) engine::fill_securely(slot.state.GameSecret);
   }
   return slots;
 }
@@ -54,28 +60,16 @@ std::string cause_of(std::error_code error, std::string_view in_use, const std::
   return error.message();
 }
 
-// A game never writes a null where it keeps a placeholder, nor into its lists, nor where a video is being made or a
-// tour is on the road, and the rules reach those records without a check: a file that holds one was made by hand. The
-// video being made and the streaming platform name their albums by id, which the rules look up unchecked too.
+// The archive refuses an unset link where a game never leaves one (engine/links.h), but the album being planned and
+// the video being made may be placeholders until production begins: then the album is one of the label's, and the
+// video has a track. The video names its album by id, and so does the streaming platform, and the rules look those up
+// unchecked.
 bool whole(const GameSave2& slot) {
   const QV_GameManager& state = slot.state;
-  const auto set = [](const auto& pointer) { return pointer != nullptr; };
-  const auto all_set = [&set](const auto& pointers) { return std::ranges::all_of(pointers, set); };
-  const auto all_whole = [&](const auto& albums) {
-    return std::ranges::all_of(albums, [&](const PlytaPtr& album) {
-      return set(album) && all_set(album->tracklist) && all_set(album->singles);
-    });
-  };
   return !slot.used() ||
-         (all_whole(std::array{state.plyta, state.PlytaAward, slot.p}) && all_whole(state.PLYTY_MOJE_WYDANE.values()) &&
-          all_whole(state.PLYTY_TEMP.values()) && set(state.VideoProduction) &&
-          all_set(std::array{state.studio_1, state.studio_2, state.studio_3}) && all_set(state.ARTIST.values()) &&
-          all_set(state.ARTIST_RAP.values()) && all_set(state.PRODUCENT_RAP.values()) &&
-          all_set(state.Realizatorzy.values()) && all_set(state.Miksery.values()) && all_set(state.Monitory.values()) &&
-          all_set(state.Mikrofony.values()) && all_set(state.StreamList) && all_set(state.wytwornia.Video) &&
-          (!state.video_use ||
-           (set(state.VideoProduction->track) && state.PLYTY_MOJE_WYDANE.contains(state.VideoProduction->plytaid))) &&
-          (!state.Tour.use || (set(state.Tour.plyta) && set(state.Tour.plyta->wykonawca))) &&
+         ((!state.PlytaInProductionUse || state.PLYTY_MOJE_WYDANE.get(state.plyta->id) == state.plyta) &&
+          (!state.video_use || (state.VideoProduction->track != nullptr &&
+                                state.PLYTY_MOJE_WYDANE.contains(state.VideoProduction->plytaid))) &&
           std::ranges::all_of(slot.AlbumsIDStreams, [&](int id) { return state.PLYTY_MOJE_WYDANE.contains(id); }));
 }
 
@@ -226,11 +220,11 @@ bool SaveLoad2::Load() {
                             : lock_refused_ ? LockStance::kTakeWithoutWaiting
                                             : LockStance::kTake;
   bool old = false;
-  std::optional<decltype(savedGames)> slots;
+  std::optional<Slots> slots;
   const engine::SaveReading reading =
       engine::read_save_file(path(), kFormat, stance, [&](const engine::SaveContent& content) {
         old = content.version == kWithoutSecrets;
-        slots = old ? upgraded(content.payload()) : engine::decode<decltype(savedGames)>(content.payload());
+        slots = old ? upgraded(content.payload()) : engine::decode<Slots>(content.payload());
         return slots.has_value();
       });
   if (reading.status == engine::SaveStatus::kMissing) return true;
@@ -246,11 +240,11 @@ bool SaveLoad2::Load() {
       }
       lock_.reset();
     }
-    savedGames = std::move(*slots);
+    savedGames = std::move(slots->values);
     // A slot that no game could have written is kept as it is, for the others stay sound.
     for (std::size_t slot = 0; slot < savedGames.size(); ++slot) {
       const GameSave2& game = savedGames.at(slot);
-      refused_.at(slot) = !whole(game) || !in_range(game) || !factors_bounded(game);
+      refused_.at(slot) = !slots->sound.at(slot) || !whole(game) || !in_range(game) || !factors_bounded(game);
     }
     replaces_refused_.reset();
     had_saves_ = any_used();
