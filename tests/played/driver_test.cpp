@@ -24,8 +24,8 @@ TEST(Driver, FailsOnWhatAPlayerCouldNotDoAndOnAMissingSprite) {
   const auto named = [&](const std::string& name) {
     return *std::ranges::find(members, name, &engine::Widget::widget_name);
   };
-  dynamic_cast<engine::Image&>(*named("logo")).set("Loga/999");
-  EXPECT_THAT([&] { player.wait(0.1); }, testing::ThrowsMessage<PlayError>(testing::HasSubstr("Loga/999")));
+  dynamic_cast<engine::Image&>(*named("logo")).set("Loga/none");
+  EXPECT_THAT([&] { player.wait(0.1); }, testing::ThrowsMessage<PlayError>(testing::HasSubstr("Loga/none")));
 
   EXPECT_THAT(player.layout_faults(), testing::IsEmpty());
   dynamic_cast<engine::Text&>(*named("echo")).set(std::string(200, 'W'));
