@@ -230,6 +230,8 @@ TEST_F(RefusedSaves, AGameWithANumberOutsideTheTableThatItPicksFromIsRefusedAlon
       {"a channel of the most subscribers", [&] { state.yt_subs = kMost; }},
       {"a channel that earned the most", [&] { state.yt_cash = kMost; }},
       {"a channel of the most views", [&] { state.yt_views = kMost; }},
+      {"a label of the most cash, which the channel's and the platform's earnings are added to",
+       [&] { state.wytwornia.cash = std::numeric_limits<Money>::max(); }},
       {"a released video of the largest rating",
        [&] {
          state.wytwornia.Video.push_back(video_of_type(0));

@@ -112,6 +112,8 @@ constexpr int kLargestFactor = 100'000;
 // stay far below this in the longest game. Within it, what the rules draw from them, such as a platform's share of
 // its budget or the followers of a goal's months, and what a game's length adds to them stay within their width.
 constexpr Count kLargestTotal = Count{1} << 52;
+// The label's cash, which those totals are added to, keeps room for many of them.
+constexpr Money kLargestCash = Money{1} << 60;
 
 bool factors_bounded(const GameSave2& slot) {
   const QV_GameManager& state = slot.state;
@@ -142,7 +144,8 @@ bool factors_bounded(const GameSave2& slot) {
   };
   const auto all = [](const auto& records, const auto& bounded) { return std::ranges::all_of(records, bounded); };
   return !slot.used() ||
-         (all(std::array{state.yt_subs, state.yt_cash, state.yt_views, platform.followers, platform.LastRoundFollowers,
+         (state.wytwornia.cash >= -kLargestCash && state.wytwornia.cash <= kLargestCash &&
+          all(std::array{state.yt_subs, state.yt_cash, state.yt_views, platform.followers, platform.LastRoundFollowers,
                          platform.Budget, platform.Earnings},
               total_small) &&
           all(state.wytwornia.MarketingDepartment, department_small) && all(state.ARTIST.values(), artist_small) &&
