@@ -4,6 +4,7 @@
 // quick.
 
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -143,8 +144,12 @@ TEST(SaveSweep, EveryUnsetReferenceOrOtherIdInALabelSaveIsRefusedOrPlaysOn) {
     EXPECT_FALSE(engine::write_save_file(file, kLabelFormat, damaged));
     label::LabelGame game(player.services());
     if (!label::WCZYTAJ(game, 0)) {
-      EXPECT_EQ(game.requests.InfoPanel.text,
-                "The game in slot 1 is damaged and cannot be loaded. Your other saves are unchanged.");
+      // A slot is refused alone where the file can still be read past it; where moving an object's fields leaves the
+      // slot unreadable as a whole, nothing shows where the next slot begins, and the file is kept aside whole.
+      EXPECT_THAT(
+          game.requests.InfoPanel.text,
+          ::testing::AnyOf("The game in slot 1 is damaged and cannot be loaded. Your other saves are unchanged.",
+                           "The file of saved games is damaged. It has been kept as \"aatest23.gd.damaged\"."));
       return false;
     }
     player.play("restart label\ntap \"LOAD\"\nwait 2\ntap choose[0]\nawait \"NEXT ROUND\"");
