@@ -20,7 +20,7 @@ constexpr int kSchemaVersion = 4;
 // Pages show the first places of a ranking, which the store keeps in memory with their texts.
 constexpr std::size_t kLeadingPlaces = common::pages_of(common::Ranking::kLabels) * common::kEntriesOnAPage;
 // How often the writer looks for other programs' changes while no upload comes.
-constexpr auto kLookOutside = std::chrono::milliseconds(100);
+constexpr auto kLookOutside = std::chrono::seconds(1);
 // The log is copied into the file once this much is new in it, and at least once a second while anything is. When it
 // holds kRestartBytes, the writer waits as long as kLongestStall for all of it to be copied, and the next transaction
 // writes it from its beginning; the file of the log is cut back to kLogLimit should it have grown past it.

@@ -38,7 +38,7 @@ using Owner = std::array<std::uint8_t, 32>;
 // The rankings in an SQLite file. Equal values rank in the order of their upload. Any thread may call it: uploads
 // are written by a thread of its own, those that come together in one transaction, each ranked as if written alone;
 // pages are read beside them on the callers' threads, from memory as far as the pages of a ranking go. What other
-// programs write to the file is taken in before the next upload, and within a fraction of a second when none comes.
+// programs write to the file is taken in before the next upload, and within a second when none comes.
 // Everything throws StoreError.
 class Store {
  public:
