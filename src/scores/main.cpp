@@ -29,7 +29,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr std::string_view kUsage =
     "Usage: tunecrest-scores [--listen HOST:PORT] [--db FILE] [--new-games-per-hour COUNT]\n"
-    "  --listen HOST:PORT            where to serve (default 127.0.0.1:8470; port 0 picks a free one)\n"
+    "  --listen HOST:PORT            where to serve (default 127.0.0.1:8470; an IPv6 address in brackets, as\n"
+    "                                [::]:8470; port 0 picks a free one)\n"
     "  --db FILE                     the SQLite file of the rankings (default scores.sqlite)\n"
     "  --new-games-per-hour COUNT    how many games one address may newly enter in an hour (default 100; 0 sets no\n"
     "                                bound)\n";
@@ -40,6 +41,7 @@ constexpr std::string_view kUsage =
 constexpr std::size_t kConnectionMemory = 16 * 1024;
 constexpr std::chrono::seconds kRequestTime{5};
 constexpr unsigned kConnections = 1000;
+// Counted by client_group(), so that an IPv6 host counts once whatever addresses of its prefix it takes.
 constexpr unsigned kConnectionsPerAddress = 64;
 // Connections told to give way that have not yet gone, beside the places of the others.
 constexpr unsigned kLeaving = 64;
@@ -76,6 +78,10 @@ std::optional<Options> parse_options(const std::vector<std::string>& words) {
     const std::int64_t port = engine::parse_integer(value.substr(colon + 1)).value_or(-1);
     if (words[at] != "--listen" || colon == std::string::npos || port < 0 || port > 65535) return std::nullopt;
     options.host = value.substr(0, colon);
+    // An IPv6 address is written in brackets before a port.
+    if (options.host.size() >= 2 && options.host.starts_with('[') && options.host.ends_with(']')) {
+      options.host = options.host.substr(1, options.host.size() - 2);
+    }
     options.port = static_cast<int>(port);
   }
   return options;
@@ -102,8 +108,13 @@ class Socket {
 
 // SO_REUSEADDR lets a restarted server take its port at once; on Linux it never lets two listen on one port, and
 // SO_REUSEPORT, which would, is not set.
+std::string address_of(const Options& options, int port) {
+  return options.host.find(':') == std::string::npos ? fmt::format("{}:{}", options.host, port)
+                                                     : fmt::format("[{}]:{}", options.host, port);
+}
+
 Socket listen_on(const Options& options) {
-  const std::string where = fmt::format("{}:{}", options.host, options.port);
+  const std::string where = address_of(options, options.port);
   addrinfo hints{.ai_flags = AI_PASSIVE | AI_NUMERICSERV, .ai_family = AF_UNSPEC, .ai_socktype = SOCK_STREAM};
   addrinfo* found = nullptr;
   if (const int error = ::getaddrinfo(options.host.c_str(), std::to_string(options.port).c_str(), &hints, &found)) {
@@ -136,17 +147,24 @@ int port_of(const Socket& socket) {
 // within kRequestTime of connecting or of its previous answer is cut off, however steadily it trickles bytes; the
 // library's own timeout counts only silence. When the places run short, a new connection takes the place of the one
 // whose answer has gone unread longest, or else of the one that has waited longest for its next request. A request
-// that is being answered keeps its place, and is answered.
+// that is being answered keeps its place, and is answered. A connection past its client's share is closed at once.
 class Places {
  public:
   explicit Places(std::size_t places) : places_(places), thread_([this](const std::stop_token& stop) { run(stop); }) {}
 
   void start(MHD_Connection* connection) {
     const int socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
+    std::string client =
+        scores::client_group(*MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr);
     const Clock::time_point now = Clock::now();
     const std::scoped_lock lock(mutex_);
-    held_[connection] = {socket, now + kRequestTime, {}, Phase::kWaiting};
-    if (held_.size() - leaving_ > places_) give_way(now);
+    const std::size_t from_client = ++by_client_[client];
+    Held& held = held_[connection] = {socket, now + kRequestTime, {}, Phase::kWaiting, std::move(client)};
+    if (from_client > kConnectionsPerAddress) {
+      cut(held);
+    } else if (held_.size() - leaving_ > places_) {
+      give_way(now);
+    }
   }
   // Whether the server may answer the request that has come whole, which then keeps its place; not once the
   // connection has been told to go.
@@ -181,6 +199,7 @@ class Places {
     const std::scoped_lock lock(mutex_);
     if (const auto found = held_.find(connection); found != held_.end()) {
       if (found->second.phase == Phase::kLeaving) --leaving_;
+      if (const auto client = by_client_.find(found->second.client); --client->second == 0) by_client_.erase(client);
       held_.erase(found);
     }
   }
@@ -192,6 +211,7 @@ class Places {
     Clock::time_point deadline;
     Clock::time_point queued;  // of the answer, while it waits
     Phase phase;
+    std::string client;
   };
 
   // The library sees the end of the stream and closes the connection on its own thread.
@@ -232,6 +252,7 @@ class Places {
   std::mutex mutex_;
   std::condition_variable_any wake_;
   std::unordered_map<MHD_Connection*, Held> held_;
+  std::unordered_map<std::string, std::size_t> by_client_;  // connections held, leaving ones too
   std::size_t leaving_ = 0;
   std::jthread thread_;  // last, so that it stops before the rest goes
 };
@@ -353,8 +374,7 @@ class Server {
         MHD_start_daemon(MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME | MHD_USE_TURBO, 0,
                          nullptr, nullptr, &answer, this, MHD_OPTION_LISTEN_SOCKET, listening.get(),
                          MHD_OPTION_THREAD_POOL_SIZE, threads, MHD_OPTION_CONNECTION_LIMIT, connections,
-                         MHD_OPTION_PER_IP_CONNECTION_LIMIT, kConnectionsPerAddress, MHD_OPTION_CONNECTION_MEMORY_LIMIT,
-                         kConnectionMemory, MHD_OPTION_CONNECTION_TIMEOUT, static_cast<unsigned>(kRequestTime.count()),
+                         MHD_OPTION_CONNECTION_MEMORY_LIMIT, kConnectionMemory, MHD_OPTION_CONNECTION_TIMEOUT, static_cast<unsigned>(kRequestTime.count()),
                          MHD_OPTION_NOTIFY_CONNECTION, &notify_connection, this, MHD_OPTION_NOTIFY_COMPLETED,
                          &notify_completed, this, MHD_OPTION_UNESCAPE_CALLBACK, &unescaped, nullptr, MHD_OPTION_END);
     if (daemon_ == nullptr) throw std::runtime_error("cannot start serving");
@@ -423,7 +443,10 @@ class Server {
       if (!server.places_.serve(connection)) return MHD_NO;
       const engine::HttpRequest::Fields fields =
           form ? scores::parse_form(request->body) : engine::HttpRequest::Fields();
-      const std::string from = form ? client_of(connection) : std::string();
+      const std::string from =
+          form ? scores::client_group(
+                     *MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr)
+               : std::string();
       server.wait_for_answer();
       server.service_.answer(method, path, fields, from, [&server, connection, request](scores::Answer answer) {
         bool set_aside = false;
@@ -456,18 +479,6 @@ class Server {
     MHD_destroy_response(response);
     if (queued == MHD_YES) places_.answering(connection);
     return queued;
-  }
-
-  // The client's address, without its port.
-  static std::string client_of(MHD_Connection* connection) {
-    const sockaddr* address = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr;
-    char text[INET6_ADDRSTRLEN] = {};
-    if (address->sa_family == AF_INET6) {
-      ::inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6*>(address)->sin6_addr, text, sizeof text);
-    } else if (address->sa_family == AF_INET) {
-      ::inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(address)->sin_addr, text, sizeof text);
-    }
-    return text;
   }
 
   void wait_for_answer() {
@@ -531,7 +542,7 @@ void serve(const Options& options) {
   Socket listening = listen_on(options);
   const int port = port_of(listening);
   const Server server(std::move(listening), service);
-  std::cout << "Serving on http://" << options.host << ':' << port << std::endl;
+  std::cout << "Serving on http://" << address_of(options, port) << std::endl;
   int received = 0;
   sigwait(&stop_signals, &received);
   service.stop_uploads();

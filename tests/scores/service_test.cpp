@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <arpa/inet.h>
 #include <sqlite3.h>
 
 #include <thread>
@@ -266,6 +267,43 @@ TEST(ScoreServiceBound, GivesBackOneNewGameForEachShareOfAnHour) {
   EXPECT_FALSE(games.take("a", start + 22min));
   for (int each = 0; each < 3; ++each) EXPECT_TRUE(games.take("a", start + 3h)) << each;
   EXPECT_FALSE(games.take("a", start + 3h));
+}
+
+// One host commonly holds a whole IPv6 prefix of 64 bits, and a server listening on IPv6 sees IPv4 clients as mapped
+// addresses: each counts as one client, whatever address of its own it takes.
+TEST(ScoreServiceBound, CountsAnIPv6ClientByItsPrefixAndAMappedOneAsIPv4) {
+  const auto group = [](const char* text) {
+    sockaddr_storage address{};
+    if (std::string_view(text).find(':') == std::string_view::npos) {
+      auto& ipv4 = reinterpret_cast<sockaddr_in&>(address);
+      ipv4.sin_family = AF_INET;
+      EXPECT_EQ(::inet_pton(AF_INET, text, &ipv4.sin_addr), 1) << text;
+    } else {
+      auto& ipv6 = reinterpret_cast<sockaddr_in6&>(address);
+      ipv6.sin6_family = AF_INET6;
+      EXPECT_EQ(::inet_pton(AF_INET6, text, &ipv6.sin6_addr), 1) << text;
+    }
+    return client_group(reinterpret_cast<const sockaddr&>(address));
+  };
+  const struct {
+    const char* address;
+    const char* group;
+  } cases[] = {
+      {"127.0.0.1", "127.0.0.1"},
+      {"203.0.113.9", "203.0.113.9"},
+      {"::ffff:203.0.113.9", "203.0.113.9"},
+      {"::ffff:127.0.0.1", "127.0.0.1"},
+      {"2001:db8:1:2::1", "2001:db8:1:2::/64"},
+      {"2001:db8:1:2:ffff:ffff:ffff:ffff", "2001:db8:1:2::/64"},
+      {"2001:db8:1:2:a:b:c:d", "2001:db8:1:2::/64"},
+      {"2001:db8:1:3::1", "2001:db8:1:3::/64"},
+      {"::1", "::/64"},
+      {"fe80::1234:5678", "fe80::/64"},
+      {"::ffff:0:203.0.113.9", "::/64"},  // translated, not mapped
+  };
+  for (const auto& [address, expected] : cases) EXPECT_EQ(group(address), expected) << address;
+  sockaddr unix_socket{.sa_family = AF_UNIX, .sa_data = {}};
+  EXPECT_EQ(client_group(unix_socket), "");
 }
 
 TEST_F(ScoreService, StreamsTakeTheWholeUnsignedRange) {
