@@ -235,6 +235,40 @@ TEST_F(ScoreService, TakesEveryTypedNameThatShowsACharacter) {
   EXPECT_THAT(get("Qvofree/gets2.php"), testing::Not(HasSubstr(fmt::format("\n\n{}.  ", uploaded + 1))));
 }
 
+// The server takes in a name what the game's name field keeps, by the same categories of Unicode: marks of every
+// script stack four deep on a letter at most and show nothing alone, and format characters and the codes that are no
+// characters show nothing.
+TEST_F(ScoreService, TakesTheCharactersThatANameFieldKeeps) {
+  const std::string kThai = "\u0E01";  // a letter
+  const struct {
+    std::string name;
+    int status;
+  } cases[] = {
+      {"Zażółć gęślą jaźń", 200},
+      {"\U0001F3B8 Nova \u2764\uFE0F", 200},
+      {"\U0001F469\U0001F3FD\u200D\U0001F4BB", 200},
+      {kThai + "\u0E31\u0E49", 200},
+      {accented(kThai, 4, "\u0E48"), 200},
+      {accented(kThai, 5, "\u0E48"), 400},
+      {kThai + "\u0E31\u0E34\u0E47\u0E48\u0E4E", 400},
+      {accented("\u0915", 5, "\u0901"), 400},  // Devanagari
+      {accented("a", 5, "\uA670"), 400},        // a mark around the letter
+      {accented("a", 5, "\u0E48\u093E"), 400},  // marks beside the letter leave the others on it
+      {"\u101C\u103B\u103E\u1031\u102C\u1037", 200},  // Burmese: three of its marks stand beside the letter
+      {"\u0E31\u0E34", 400},
+      {"\u093E\u093F", 400},
+      {"\uFDD0\uFDEF", 400},
+      {"\uFFFE\uFFFF\U0001FFFF\U0010FFFE", 400},
+      {"Nova\uFDD0", 400},
+      {"\U00013439\U0001343F", 400},
+      {"\U000E0020\U000E007F", 400},
+  };
+  for (const auto& [name, status] : cases) {
+    const Answer answer = post(upload(3, name, 10));
+    EXPECT_EQ(answer.status, status) << name << ": " << answer.text;
+  }
+}
+
 // An address has its share of new games an hour; games it entered replace their entries whatever it has taken, and
 // the game's own rankings, which have no client, have no bound.
 TEST(ScoreServiceBound, RefusesNewGamesPastTheShareOfTheirAddress) {
