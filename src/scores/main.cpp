@@ -3,11 +3,14 @@
 #include <microhttpd.h>
 #include <netdb.h>
 #include <strings.h>
+#include <fcntl.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <condition_variable>
@@ -45,6 +48,12 @@ constexpr unsigned kConnections = 1000;
 constexpr unsigned kConnectionsPerAddress = 64;
 // Connections told to give way that have not yet gone, beside the places of the others.
 constexpr unsigned kLeaving = 64;
+// Closed connections whose client may still be sending, read for a while so that the answer it was given reaches it.
+// Closed at once, a socket with unread bytes resets the connection, and a client that is still sending may lose
+// the answer.
+constexpr unsigned kLingering = 64;
+constexpr std::chrono::seconds kLingerTime{2};
+constexpr std::size_t kLingerBytes = 1024 * 1024;
 // The files that the server opens besides its connections.
 constexpr rlim_t kOwnFiles = 128;
 // An answer that the client has not taken for this long goes unread.
@@ -151,6 +160,13 @@ int port_of(const Socket& socket) {
 class Places {
  public:
   explicit Places(std::size_t places) : places_(places), thread_([this](const std::stop_token& stop) { run(stop); }) {}
+  ~Places() {
+    thread_.request_stop();
+    thread_.join();
+    for (const Lingering& each : lingering_) ::close(each.socket);
+  }
+  Places(const Places&) = delete;
+  Places& operator=(const Places&) = delete;
 
   void start(MHD_Connection* connection) {
     const int socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
@@ -194,11 +210,16 @@ class Places {
       found->second.phase = Phase::kWaiting;
     }
   }
-  // The library closes the socket only after this, so a socket is never cut off once reused.
+  // The library closes the socket only after this, so a socket is never cut off once reused. One that the client is
+  // still sending to is kept open beside the library's for a while, and read.
   void closed(MHD_Connection* connection) {
     const std::scoped_lock lock(mutex_);
     if (const auto found = held_.find(connection); found != held_.end()) {
-      if (found->second.phase == Phase::kLeaving) --leaving_;
+      if (found->second.phase == Phase::kLeaving) {
+        --leaving_;
+      } else {
+        linger(found->second.socket);
+      }
       if (const auto client = by_client_.find(found->second.client); --client->second == 0) by_client_.erase(client);
       held_.erase(found);
     }
@@ -212,6 +233,11 @@ class Places {
     Clock::time_point queued;  // of the answer, while it waits
     Phase phase;
     std::string client;
+  };
+  struct Lingering {
+    int socket;  // a copy of the library's, which it has closed
+    Clock::time_point until;
+    std::size_t read;
   };
 
   // The library sees the end of the stream and closes the connection on its own thread.
@@ -237,6 +263,29 @@ class Places {
     if (chosen != nullptr) cut(*chosen);
   }
 
+  // The answer given goes out before the end of the stream, and what the client sends after it is read and dropped,
+  // until it ends the connection or has had its time or its bytes.
+  void linger(int socket) {
+    int unread = 0;
+    if (lingering_.size() >= kLingering || ::ioctl(socket, FIONREAD, &unread) != 0 || unread == 0) return;
+    const int copy = ::fcntl(socket, F_DUPFD_CLOEXEC, 0);
+    if (copy < 0) return;
+    ::shutdown(copy, SHUT_WR);
+    lingering_.push_back({copy, Clock::now() + kLingerTime, 0});
+  }
+
+  // Whether the socket is done with: its client has ended the connection, or has had its time or its bytes.
+  static bool drained(Lingering& lingering, Clock::time_point now) {
+    std::array<char, 16 * 1024> dropped{};
+    for (int read = 0; read < 4; ++read) {
+      const ssize_t size = ::recv(lingering.socket, dropped.data(), dropped.size(), MSG_DONTWAIT);
+      if (size == 0 || (size < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) return true;
+      if (size < 0) break;
+      lingering.read += static_cast<std::size_t>(size);
+    }
+    return lingering.read >= kLingerBytes || now >= lingering.until;
+  }
+
   void run(const std::stop_token& stop) {
     std::unique_lock lock(mutex_);
     while (!stop.stop_requested()) {
@@ -245,6 +294,11 @@ class Places {
       for (auto& [connection, held] : held_) {
         if (held.phase != Phase::kServing && held.phase != Phase::kLeaving && held.deadline < now) cut(held);
       }
+      std::erase_if(lingering_, [now](Lingering& each) {
+        if (!drained(each, now)) return false;
+        ::close(each.socket);
+        return true;
+      });
     }
   }
 
@@ -254,6 +308,7 @@ class Places {
   std::unordered_map<MHD_Connection*, Held> held_;
   std::unordered_map<std::string, std::size_t> by_client_;  // connections held, leaving ones too
   std::size_t leaving_ = 0;
+  std::vector<Lingering> lingering_;
   std::jthread thread_;  // last, so that it stops before the rest goes
 };
 
@@ -400,13 +455,14 @@ class Server {
   static std::size_t places() {
     rlimit files{};
     ::getrlimit(RLIMIT_NOFILE, &files);
-    const rlim_t wanted = kConnections + kLeaving + kOwnFiles;
+    const rlim_t wanted = kConnections + kLeaving + kLingering + kOwnFiles;
     if (files.rlim_cur < wanted && files.rlim_max > files.rlim_cur) {
       files.rlim_cur = std::min(wanted, files.rlim_max);
       ::setrlimit(RLIMIT_NOFILE, &files);
       ::getrlimit(RLIMIT_NOFILE, &files);
     }
-    return std::clamp<rlim_t>(files.rlim_cur, kOwnFiles + kLeaving + 64, wanted) - kOwnFiles - kLeaving;
+    return std::clamp<rlim_t>(files.rlim_cur, kOwnFiles + kLingering + kLeaving + 64, wanted) - kOwnFiles -
+           kLingering - kLeaving;
   }
 
   static MHD_Result answer(void* self, MHD_Connection* connection, const char* path, const char* method,
