@@ -1,9 +1,9 @@
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <microhttpd.h>
 #include <netdb.h>
 #include <strings.h>
-#include <fcntl.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -115,13 +115,14 @@ class Socket {
   int descriptor_;
 };
 
-// SO_REUSEADDR lets a restarted server take its port at once; on Linux it never lets two listen on one port, and
-// SO_REUSEPORT, which would, is not set.
+// As a client writes it, an IPv6 address in brackets.
 std::string address_of(const Options& options, int port) {
   return options.host.find(':') == std::string::npos ? fmt::format("{}:{}", options.host, port)
                                                      : fmt::format("[{}]:{}", options.host, port);
 }
 
+// SO_REUSEADDR lets a restarted server take its port at once; on Linux it never lets two listen on one port, and
+// SO_REUSEPORT, which would, is not set.
 Socket listen_on(const Options& options) {
   const std::string where = address_of(options, options.port);
   addrinfo hints{.ai_flags = AI_PASSIVE | AI_NUMERICSERV, .ai_family = AF_UNSPEC, .ai_socktype = SOCK_STREAM};
@@ -425,13 +426,13 @@ class Server {
   Server(Socket listening, scores::Service& service) : service_(service), places_(places()) {
     const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 2U, 32U);
     const auto connections = static_cast<unsigned>(places() + kLeaving);
-    daemon_ =
-        MHD_start_daemon(MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME | MHD_USE_TURBO, 0,
-                         nullptr, nullptr, &answer, this, MHD_OPTION_LISTEN_SOCKET, listening.get(),
-                         MHD_OPTION_THREAD_POOL_SIZE, threads, MHD_OPTION_CONNECTION_LIMIT, connections,
-                         MHD_OPTION_CONNECTION_MEMORY_LIMIT, kConnectionMemory, MHD_OPTION_CONNECTION_TIMEOUT, static_cast<unsigned>(kRequestTime.count()),
-                         MHD_OPTION_NOTIFY_CONNECTION, &notify_connection, this, MHD_OPTION_NOTIFY_COMPLETED,
-                         &notify_completed, this, MHD_OPTION_UNESCAPE_CALLBACK, &unescaped, nullptr, MHD_OPTION_END);
+    daemon_ = MHD_start_daemon(
+        MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME | MHD_USE_TURBO, 0, nullptr, nullptr,
+        &answer, this, MHD_OPTION_LISTEN_SOCKET, listening.get(), MHD_OPTION_THREAD_POOL_SIZE, threads,
+        MHD_OPTION_CONNECTION_LIMIT, connections, MHD_OPTION_CONNECTION_MEMORY_LIMIT, kConnectionMemory,
+        MHD_OPTION_CONNECTION_TIMEOUT, static_cast<unsigned>(kRequestTime.count()), MHD_OPTION_NOTIFY_CONNECTION,
+        &notify_connection, this, MHD_OPTION_NOTIFY_COMPLETED, &notify_completed, this, MHD_OPTION_UNESCAPE_CALLBACK,
+        &unescaped, nullptr, MHD_OPTION_END);
     if (daemon_ == nullptr) throw std::runtime_error("cannot start serving");
     listening.release();  // the library closes it when it stops
   }
@@ -461,8 +462,8 @@ class Server {
       ::setrlimit(RLIMIT_NOFILE, &files);
       ::getrlimit(RLIMIT_NOFILE, &files);
     }
-    return std::clamp<rlim_t>(files.rlim_cur, kOwnFiles + kLingering + kLeaving + 64, wanted) - kOwnFiles -
-           kLingering - kLeaving;
+    return std::clamp<rlim_t>(files.rlim_cur, kOwnFiles + kLingering + kLeaving + 64, wanted) - kOwnFiles - kLingering -
+           kLeaving;
   }
 
   static MHD_Result answer(void* self, MHD_Connection* connection, const char* path, const char* method,

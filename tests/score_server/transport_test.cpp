@@ -267,6 +267,29 @@ TEST(ScoreServerOptions, BoundTheNewGamesOfAnAddress) {
   }
 }
 
+// An IPv6 address is written in brackets; the server then takes IPv4 clients beside IPv6 ones.
+TEST(ScoreServerOptions, ListenOnAnIPv6AddressInBrackets) {
+  const fakes::TemporaryFolder folder;
+  fakes::ScoreServer server(folder.path() / "scores.sqlite", 0, 5s, {"--listen", "[::]:0"});
+  ASSERT_NE(server.port(), 0);
+  Connection ipv4(server.port());
+  ipv4.send(fakes::get_request(kPage));
+  EXPECT_EQ(ipv4.answer().status, 200);
+
+  const int ipv6 = ::socket(AF_INET6, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in6 loopback{.sin6_family = AF_INET6, .sin6_port = htons(static_cast<std::uint16_t>(server.port()))};
+  loopback.sin6_addr = in6addr_loopback;
+  ASSERT_EQ(::connect(ipv6, reinterpret_cast<sockaddr*>(&loopback), sizeof loopback), 0);
+  const std::string request = fakes::get_request(kPage);
+  ASSERT_EQ(::send(ipv6, request.data(), request.size(), MSG_NOSIGNAL), static_cast<ssize_t>(request.size()));
+  timeval patience{.tv_sec = 2, .tv_usec = 0};
+  ::setsockopt(ipv6, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+  std::array<char, 64> answer{};
+  const ssize_t read = ::recv(ipv6, answer.data(), answer.size(), 0);
+  ::close(ipv6);
+  EXPECT_THAT(std::string(answer.data(), std::max<ssize_t>(read, 0)), testing::StartsWith("HTTP/1.1 200 "));
+}
+
 TEST_F(ScoreTransport, ASecondServerOnTheSamePortSaysSoAndEnds) {
   fakes::ScoreServer second(folder.path() / "other.sqlite", server.port());
   EXPECT_EQ(second.port(), 0);
