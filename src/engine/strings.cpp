@@ -68,15 +68,13 @@ Category category_of(char32_t code) {
   return run != std::begin(kCategoryRuns) && code <= (run - 1)->last ? (run - 1)->category : Category::kOther;
 }
 
-std::pair<int, int> unicode_version() { return {kUnicodeMajor, kUnicodeMinor}; }
-
 bool is_kept_out_of_names(char32_t code) {
   const Category category = category_of(code);
   return category == Category::kControl || category == Category::kLineSeparator ||
          category == Category::kParagraphSeparator || code == 0x061C || code == 0x200B || code == 0x200E ||
-         code == 0x200F || (code >= 0x202A && code <= 0x202E) || (code >= 0x2060 && code <= 0x206F) ||
-         code == 0xFEFF || (code >= 0xFDD0 && code <= 0xFDEF) || (code & 0xFFFEU) == 0xFFFEU ||
-         (code >= 0xFFF9 && code <= 0xFFFB) || code == 0xE0001;
+         code == 0x200F || (code >= 0x202A && code <= 0x202E) || (code >= 0x2060 && code <= 0x206F) || code == 0xFEFF ||
+         (code >= 0xFDD0 && code <= 0xFDEF) || (code & 0xFFFEU) == 0xFFFEU || (code >= 0xFFF9 && code <= 0xFFFB) ||
+         code == 0xE0001;
 }
 
 // Format characters, and the rest of Unicode's default-ignorable characters: the combining grapheme joiner, the

@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 // Texts are UTF-8 throughout.
@@ -46,8 +45,6 @@ enum class Category {
   kParagraphSeparator,
 };
 Category category_of(char32_t code);
-// The version of Unicode that category_of() knows.
-std::pair<int, int> unicode_version();
 
 // What a name leaves out, and the server refuses in a name or a text of a page: control characters, line and
 // paragraph breaks, the marks, embeddings, overrides and isolates of bidirectional text, what draws nothing and joins

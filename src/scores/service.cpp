@@ -57,7 +57,9 @@ std::vector<std::string> pieces(const Form& form, std::string_view name, char se
   std::vector<std::string> pieces = engine::split(field(form, name), separator);
   if (pieces.size() > most) throw BadUpload(fmt::format("The field {} has too many parts.", name));
   for (std::string& piece : pieces) {
-    if (!common::is_printable(piece)) throw BadUpload(fmt::format("The field {} holds a control character.", name));
+    if (!common::is_printable(piece)) {
+      throw BadUpload(fmt::format("The field {} holds a character that a name leaves out.", name));
+    }
     if (engine::count_characters(piece) > longest) throw BadUpload(fmt::format("The field {} is too long.", name));
     if (!common::has_visible(piece)) throw BadUpload(fmt::format("The field {} has an empty part.", name));
     if (engine::stacked_accents(piece) > engine::kMostAccents) {
@@ -80,7 +82,7 @@ Entry label_entry(const Form& form) {
   if (field(form, "ff") != common::check_text(number(form, "aa"), name, score)) {
     throw BadUpload("The check text is wrong.");
   }
-  if (!common::is_printable(name)) throw BadUpload("The field bb holds a control character.");
+  if (!common::is_printable(name)) throw BadUpload("The field bb holds a character that a name leaves out.");
   if (engine::count_characters(name) > common::kLongestName) throw BadUpload("The field bb is too long.");
   if (!common::has_visible(name)) throw BadUpload("The field bb shows no character.");
   if (engine::stacked_accents(name) > engine::kMostAccents) {

@@ -1,9 +1,9 @@
 #include "scores/service.h"
 
+#include <arpa/inet.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <arpa/inet.h>
 #include <sqlite3.h>
 
 #include <thread>
@@ -251,9 +251,9 @@ TEST_F(ScoreService, TakesTheCharactersThatANameFieldKeeps) {
       {accented(kThai, 4, "\u0E48"), 200},
       {accented(kThai, 5, "\u0E48"), 400},
       {kThai + "\u0E31\u0E34\u0E47\u0E48\u0E4E", 400},
-      {accented("\u0915", 5, "\u0901"), 400},  // Devanagari
-      {accented("a", 5, "\uA670"), 400},        // a mark around the letter
-      {accented("a", 5, "\u0E48\u093E"), 400},  // marks beside the letter leave the others on it
+      {accented("\u0915", 5, "\u0901"), 400},         // Devanagari
+      {accented("a", 5, "\uA670"), 400},              // a mark around the letter
+      {accented("a", 5, "\u0E48\u093E"), 400},        // marks beside the letter leave the others on it
       {"\u101C\u103B\u103E\u1031\u102C\u1037", 200},  // Burmese: three of its marks stand beside the letter
       {"\u0E31\u0E34", 400},
       {"\u093E\u093F", 400},
