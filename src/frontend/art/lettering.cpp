@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <span>
@@ -199,37 +198,75 @@ struct Samples {
   std::size_t pixels = 0;
 };
 
+// The number of pixels of each colour, in a table open at about twice as many places as there are colours, so that
+// few colours have to look beyond their first place. It grows as colours come.
+class ColourCount {
+ public:
+  void add(QRgb colour) {
+    if (colours_[place_] != colour) {  // a run of one colour stays in its place
+      place_ = find(colour);
+      if (colours_[place_] == 0) {
+        colours_[place_] = colour;
+        if (3 * ++kinds_ > 2 * colours_.size()) {
+          grow();
+          place_ = find(colour);
+        }
+      }
+    }
+    ++pixels_[place_];
+  }
+
+  template <typename Each>
+  void for_each(const Each& each) const {
+    for (std::size_t place = 0; place < colours_.size(); ++place) {
+      if (colours_[place] != 0) each(colours_[place], pixels_[place]);
+    }
+  }
+
+ private:
+  std::size_t find(QRgb colour) const {
+    const std::size_t last = colours_.size() - 1;
+    auto place = static_cast<std::size_t>((std::uint64_t{colour} * 0x9E3779B97F4A7C15U) >> (64 - bits_));
+    while (colours_[place] != colour && colours_[place] != 0) place = (place + 1) & last;
+    return place;
+  }
+
+  void grow() {
+    const std::vector<QRgb> colours = std::exchange(colours_, std::vector<QRgb>(2 * colours_.size()));
+    const std::vector<std::uint32_t> pixels = std::exchange(pixels_, std::vector<std::uint32_t>(2 * pixels_.size()));
+    ++bits_;
+    for (std::size_t place = 0; place < colours.size(); ++place) {
+      if (colours[place] == 0) continue;
+      const std::size_t moved = find(colours[place]);
+      colours_[moved] = colours[place];
+      pixels_[moved] = pixels[place];
+    }
+  }
+
+  static constexpr int kFirstBits = 8;
+  int bits_ = kFirstBits;
+  // Alpha aside, as a colour read from a pixel has it; so no colour is 0, which marks an empty place.
+  std::vector<QRgb> colours_ = std::vector<QRgb>(std::size_t{1} << kFirstBits);
+  std::vector<std::uint32_t> pixels_ = std::vector<std::uint32_t>(std::size_t{1} << kFirstBits);
+  std::size_t kinds_ = 0;
+  std::size_t place_ = 0;
+};
+
 // Every pixel: a picture's finest stripes and dots are a pixel or two wide, and a grid of samples could miss them.
-// A cover has far fewer colours than pixels, so each colour is weighed once. They are counted in a table with half as
-// many places again as there are pixels, so that few of them have to look beyond their first place.
+// A cover has far fewer colours than pixels, so each colour is weighed once.
 Samples samples_of(const QImage& under) {
   const QImage image = under.convertToFormat(QImage::Format_ARGB32);
-  const std::size_t count = static_cast<std::size_t>(image.width()) * image.height();
-  const int bits = static_cast<int>(std::bit_width(std::max<std::size_t>(count + count / 2, 8)));
-  const std::size_t last = (std::size_t{1} << bits) - 1;
-  // Alpha aside, as a colour read from a pixel has it; so no colour is 0, which marks an empty place.
-  std::vector<QRgb> colours(last + 1);
-  std::vector<std::uint32_t> pixels(last + 1);
-  std::size_t place = 0;
+  ColourCount count;
   for (int y = 0; y < image.height(); ++y) {
     const std::span line(reinterpret_cast<const QRgb*>(image.constScanLine(y)),
                          static_cast<std::size_t>(image.width()));
-    for (const QRgb pixel : line) {
-      const QRgb colour = pixel | 0xFF000000U;
-      if (colours[place] != colour) {  // a run of one colour stays in its place
-        place = static_cast<std::size_t>((std::uint64_t{colour} * 0x9E3779B97F4A7C15U) >> (64 - bits));
-        while (colours[place] != colour && colours[place] != 0) place = (place + 1) & last;
-        colours[place] = colour;
-      }
-      ++pixels[place];
-    }
+    for (const QRgb pixel : line) count.add(pixel | 0xFF000000U);
   }
-  Samples samples{.pixels = count};
-  for (std::size_t each = 0; each <= last; ++each) {
-    if (colours[each] == 0) continue;
-    const Rgb3 colour = channels(QColor(colours[each]));
-    samples.colours.push_back({colour, luminance_of(colour), pixels[each]});
-  }
+  Samples samples{.pixels = static_cast<std::size_t>(image.width()) * image.height()};
+  count.for_each([&](QRgb each, std::size_t pixels) {
+    const Rgb3 colour = channels(QColor(each));
+    samples.colours.push_back({colour, luminance_of(colour), pixels});
+  });
   return samples;
 }
 
