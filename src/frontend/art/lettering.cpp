@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -189,29 +191,82 @@ Rgb3 over(const Rgb3& top, double opacity, const Rgb3& below) {
 struct Samples {
   struct Colour {
     Rgb3 channels;
+    double luminance;
     std::size_t pixels;
   };
   std::vector<Colour> colours;
   std::size_t pixels = 0;
 };
 
+// The number of pixels of each colour, in a table open at about twice as many places as there are colours, so that
+// few colours have to look beyond their first place. It grows as colours come.
+class ColourCount {
+ public:
+  void add(QRgb colour) {
+    if (colours_[place_] != colour) {  // a run of one colour stays in its place
+      place_ = find(colour);
+      if (colours_[place_] == 0) {
+        colours_[place_] = colour;
+        if (3 * ++kinds_ > 2 * colours_.size()) {
+          grow();
+          place_ = find(colour);
+        }
+      }
+    }
+    ++pixels_[place_];
+  }
+
+  template <typename Each>
+  void for_each(const Each& each) const {
+    for (std::size_t place = 0; place < colours_.size(); ++place) {
+      if (colours_[place] != 0) each(colours_[place], pixels_[place]);
+    }
+  }
+
+ private:
+  std::size_t find(QRgb colour) const {
+    const std::size_t last = colours_.size() - 1;
+    auto place = static_cast<std::size_t>((std::uint64_t{colour} * 0x9E3779B97F4A7C15U) >> (64 - bits_));
+    while (colours_[place] != colour && colours_[place] != 0) place = (place + 1) & last;
+    return place;
+  }
+
+  void grow() {
+    const std::vector<QRgb> colours = std::exchange(colours_, std::vector<QRgb>(2 * colours_.size()));
+    const std::vector<std::uint32_t> pixels = std::exchange(pixels_, std::vector<std::uint32_t>(2 * pixels_.size()));
+    ++bits_;
+    for (std::size_t place = 0; place < colours.size(); ++place) {
+      if (colours[place] == 0) continue;
+      const std::size_t moved = find(colours[place]);
+      colours_[moved] = colours[place];
+      pixels_[moved] = pixels[place];
+    }
+  }
+
+  static constexpr int kFirstBits = 8;
+  int bits_ = kFirstBits;
+  // Alpha aside, as a colour read from a pixel has it; so no colour is 0, which marks an empty place.
+  std::vector<QRgb> colours_ = std::vector<QRgb>(std::size_t{1} << kFirstBits);
+  std::vector<std::uint32_t> pixels_ = std::vector<std::uint32_t>(std::size_t{1} << kFirstBits);
+  std::size_t kinds_ = 0;
+  std::size_t place_ = 0;
+};
+
 // Every pixel: a picture's finest stripes and dots are a pixel or two wide, and a grid of samples could miss them.
 // A cover has far fewer colours than pixels, so each colour is weighed once.
 Samples samples_of(const QImage& under) {
   const QImage image = under.convertToFormat(QImage::Format_ARGB32);
-  std::vector<QRgb> pixels;
-  pixels.reserve(static_cast<std::size_t>(image.width()) * image.height());
+  ColourCount count;
   for (int y = 0; y < image.height(); ++y) {
-    // Alpha aside, as a colour read from a pixel has it.
-    for (int x = 0; x < image.width(); ++x) pixels.push_back(image.pixel(x, y) | 0xFF000000U);
+    const std::span line(reinterpret_cast<const QRgb*>(image.constScanLine(y)),
+                         static_cast<std::size_t>(image.width()));
+    for (const QRgb pixel : line) count.add(pixel | 0xFF000000U);
   }
-  std::ranges::sort(pixels);
-  Samples samples{.pixels = pixels.size()};
-  for (auto same = pixels.begin(); same != pixels.end();) {
-    const auto next = std::find_if(same, pixels.end(), [&](QRgb pixel) { return pixel != *same; });
-    samples.colours.push_back({channels(QColor(*same)), static_cast<std::size_t>(next - same)});
-    same = next;
-  }
+  Samples samples{.pixels = static_cast<std::size_t>(image.width()) * image.height()};
+  count.for_each([&](QRgb each, std::size_t pixels) {
+    const Rgb3 colour = channels(QColor(each));
+    samples.colours.push_back({colour, luminance_of(colour), pixels});
+  });
   return samples;
 }
 
@@ -224,13 +279,24 @@ bool enough(std::size_t reading, std::size_t of) { return static_cast<double>(re
 bool reads(QColor ink, const Samples& samples, double ratio) {
   const Rgb3 lettering = channels(ink);
   std::size_t reading = 0;
-  for (const auto& [sample, pixels] : samples.colours) {
-    if (ratio_of(luminance_of(over(lettering, ink.alphaF(), sample)), luminance_of(sample)) >= ratio) reading += pixels;
+  for (const auto& [sample, luminance, pixels] : samples.colours) {
+    if (ratio_of(luminance_of(over(lettering, ink.alphaF(), sample)), luminance) >= ratio) reading += pixels;
   }
   return enough(reading, samples.pixels);
 }
 
-// The luminances of the samples in increasing order, each with the number of pixels at it or darker.
+// An opaque colour of that luminance reads on what is at most `darkest` or at least `lightest`.
+struct Reading {
+  Reading(double luminance, double ratio)
+      : darkest((luminance + 0.05) / ratio - 0.05), lightest(ratio * (luminance + 0.05) - 0.05) {}
+
+  bool on(double luminance) const { return luminance <= darkest || luminance >= lightest; }
+
+  double darkest, lightest;
+};
+
+// The luminances of the bare samples in increasing order, each with the number of pixels at it or darker, for the many
+// shades that are tried on them.
 struct Luminances {
   std::vector<double> sorted;
   std::vector<std::size_t> up_to;
@@ -244,18 +310,18 @@ struct Luminances {
 
 // Whether an opaque colour of that luminance reads on these.
 bool reads(double luminance, const Luminances& under, double ratio) {
+  const Reading reading(luminance, ratio);
   const auto& sorted = under.sorted;
-  const auto darker = std::upper_bound(sorted.begin(), sorted.end(), (luminance + 0.05) / ratio - 0.05);
-  const auto lighter = std::lower_bound(sorted.begin(), sorted.end(), ratio * (luminance + 0.05) - 0.05);
+  const auto darker = std::upper_bound(sorted.begin(), sorted.end(), reading.darkest);
+  const auto lighter = std::lower_bound(sorted.begin(), sorted.end(), reading.lightest);
   return enough(under.below(darker - sorted.begin()) + under.pixels - under.below(lighter - sorted.begin()),
                 under.pixels);
 }
 
-Luminances sorted_luminances(const Samples& samples, QColor backing) {
+Luminances sorted_luminances(const Samples& samples) {
   std::vector<std::pair<double, std::size_t>> each;
   each.reserve(samples.colours.size());
-  for (const auto& [sample, pixels] : samples.colours)
-    each.emplace_back(luminance_of(over(channels(backing), backing.alphaF(), sample)), pixels);
+  for (const auto& sample : samples.colours) each.emplace_back(sample.luminance, sample.pixels);
   std::ranges::sort(each);
   Luminances luminances{.pixels = samples.pixels};
   luminances.sorted.reserve(each.size());
@@ -266,6 +332,17 @@ Luminances sorted_luminances(const Samples& samples, QColor backing) {
     luminances.up_to.push_back(so_far += pixels);
   }
   return luminances;
+}
+
+// Whether an opaque colour of that luminance reads on the samples under a plate of `backing`.
+bool reads_on_plate(double luminance, const Samples& samples, QColor backing, double ratio) {
+  const Reading reading(luminance, ratio);
+  const Rgb3 plate = channels(backing);
+  std::size_t reading_pixels = 0;
+  for (const auto& [sample, bare, pixels] : samples.colours) {
+    if (reading.on(luminance_of(over(plate, backing.alphaF(), sample)))) reading_pixels += pixels;
+  }
+  return enough(reading_pixels, samples.pixels);
 }
 
 // The shade of `ink` at that lightness, opaque.
@@ -302,7 +379,7 @@ Lettering legible_lettering(const QImage& under, QColor ink, double wanted) {
   if (samples.pixels == 0 || reads(ink, samples, ratio)) return {ink};
 
   // The nearest shade, lighter or darker, that reads.
-  const Luminances bare = sorted_luminances(samples, Qt::transparent);
+  const Luminances bare = sorted_luminances(samples);
   const double lightness = ink.toHsl().lightnessF();
   constexpr double kStep = 0.02;
   for (double change = kStep; change <= 1 + kStep; change += kStep) {
@@ -328,8 +405,7 @@ Lettering legible_lettering(const QImage& under, QColor ink, double wanted) {
   int opaque = 100;
   while (opaque - faint > 5) {
     const int middle = (faint + opaque) / 2;
-    const bool enough_plate =
-        reads(relative_luminance(lettering), sorted_luminances(samples, with_opacity(middle)), ratio);
+    const bool enough_plate = reads_on_plate(relative_luminance(lettering), samples, with_opacity(middle), ratio);
     (enough_plate ? opaque : faint) = middle;
   }
   return {lettering, with_opacity(opaque)};
