@@ -1,7 +1,5 @@
 #include "scores/store.h"
 
-#include <ext/pb_ds/assoc_container.hpp>
-#include <ext/pb_ds/tree_policy.hpp>
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sqlite3.h>
@@ -11,13 +9,18 @@
 #include <exception>
 #include <future>
 #include <map>
+#include <set>
 #include <utility>
 
 namespace scores {
 namespace {
 
 constexpr int kBusyMilliseconds = 5000;
-constexpr int kSchemaVersion = 3;
+constexpr int kSchemaVersion = 4;
+// Pages show the first places of a ranking, which the store keeps in memory with their texts.
+constexpr std::size_t kLeadingPlaces = common::pages_of(common::Ranking::kLabels) * common::kEntriesOnAPage;
+// How often the writer looks for other programs' changes while no upload comes.
+constexpr auto kLookOutside = std::chrono::seconds(1);
 // The log is copied into the file once this much is new in it, and at least once a second while anything is. When it
 // holds kRestartBytes, the writer waits as long as kLongestStall for all of it to be copied, and the next transaction
 // writes it from its beginning; the file of the log is cut back to kLogLimit should it have grown past it.
@@ -31,14 +34,14 @@ constexpr auto kLongestStall = std::chrono::milliseconds(200);
 constexpr std::int64_t kKeptChanges = 10'000;
 constexpr std::size_t kMostChanges = 100'000;
 
-// With a write-ahead log, a finished transaction survives the death of the process, and pages are read while an
-// upload is written. An entry belongs to its game's id and owner together.
+// With a write-ahead log, a finished transaction survives the death of the process, and the file is read while an
+// upload is written. An entry belongs to its game's id and owner together. The order of a ranking is kept in memory
+// alone: an index of it would cost each upload as much again as the rest of its writing.
 constexpr const char* kSchema = R"(
   CREATE TABLE entries (
     serial INTEGER PRIMARY KEY, campaign INTEGER NOT NULL, game INTEGER NOT NULL, owner BLOB NOT NULL,
     ranking INTEGER NOT NULL, value INTEGER NOT NULL, headline TEXT NOT NULL, detail TEXT NOT NULL,
     UNIQUE (campaign, game, owner, ranking));
-  CREATE INDEX by_rank ON entries (campaign, ranking, value DESC);
 )";
 
 // What other programs change in the entries is noted, so that the ranks in memory catch up with that alone: the
@@ -73,7 +76,7 @@ constexpr const char* kChanges = R"(
 // entries pass to an owner that no secret hashes to, so they stay, and no upload can replace them.
 constexpr const char* kFromFirstSchema = R"(
   ALTER TABLE entries RENAME TO first_entries;
-  DROP INDEX by_rank;
+  DROP INDEX IF EXISTS by_rank;
 )";
 constexpr const char* kCopyFirstEntries = R"(
   INSERT INTO entries SELECT serial, campaign, game, x'', ranking,
@@ -91,8 +94,112 @@ struct Place {
   }
 };
 
-using Places = __gnu_pbds::tree<Place, __gnu_pbds::null_type, std::less<>, __gnu_pbds::rb_tree_tag,
-                                __gnu_pbds::tree_order_statistics_node_update>;
+// The places of one ranking in order, in sorted blocks of a few hundred, with a Fenwick tree of the blocks' sizes: a
+// place is found, added, removed or counted in a few cache lines, where a tree of single places misses the cache at
+// most of its twenty levels.
+class Places {
+ public:
+  // From places in order.
+  void assign(std::vector<Place> sorted) {
+    blocks_.clear();
+    for (std::size_t first = 0; first < sorted.size(); first += kBlock) {
+      const auto begin = sorted.begin() + static_cast<std::ptrdiff_t>(first);
+      blocks_.emplace_back(begin, begin + static_cast<std::ptrdiff_t>(std::min(kBlock, sorted.size() - first)));
+    }
+    recount();
+  }
+
+  bool empty() const { return blocks_.empty(); }
+
+  // How many places rank before `place`.
+  std::size_t order_of_key(const Place& place) const {
+    if (blocks_.empty()) return 0;
+    const std::size_t block = block_of(place);
+    const std::vector<Place>& places = blocks_[block];
+    return before(block) +
+           static_cast<std::size_t>(std::lower_bound(places.begin(), places.end(), place) - places.begin());
+  }
+
+  void insert(const Place& place) {
+    if (blocks_.empty()) {
+      blocks_.push_back({place});
+      return recount();
+    }
+    const std::size_t block = block_of(place);
+    std::vector<Place>& places = blocks_[block];
+    places.insert(std::lower_bound(places.begin(), places.end(), place), place);
+    lasts_[block] = places.back();
+    if (places.size() < 2 * kBlock) return add(block, 1);
+    // A full block is cut in two.
+    std::vector<Place> upper(places.begin() + kBlock, places.end());
+    places.resize(kBlock);
+    blocks_.insert(blocks_.begin() + static_cast<std::ptrdiff_t>(block) + 1, std::move(upper));
+    recount();
+  }
+
+  void erase(const Place& place) {
+    if (blocks_.empty()) return;
+    const std::size_t block = block_of(place);
+    std::vector<Place>& places = blocks_[block];
+    const auto found = std::lower_bound(places.begin(), places.end(), place);
+    if (found == places.end() || place < *found) return;
+    places.erase(found);
+    if (!places.empty()) {
+      lasts_[block] = places.back();
+      return add(block, -1);
+    }
+    blocks_.erase(blocks_.begin() + static_cast<std::ptrdiff_t>(block));
+    recount();
+  }
+
+  // Calls `visit` with each of the first `count` places, in order.
+  template <class Visit>
+  void visit_first(std::size_t count, Visit visit) const {
+    for (const std::vector<Place>& places : blocks_) {
+      for (const Place& place : places) {
+        if (count-- == 0) return;
+        visit(place);
+      }
+    }
+  }
+
+ private:
+  static constexpr std::size_t kBlock = 256;
+
+  // The block that holds `place`, or would hold it.
+  std::size_t block_of(const Place& place) const {
+    const auto found = std::lower_bound(lasts_.begin(), lasts_.end(), place);
+    return found == lasts_.end() ? lasts_.size() - 1 : static_cast<std::size_t>(found - lasts_.begin());
+  }
+
+  // The places in the blocks before `block`.
+  std::size_t before(std::size_t block) const {
+    std::size_t places = 0;
+    for (std::size_t at = block; at > 0; at &= at - 1) places += sums_[at - 1];
+    return places;
+  }
+
+  void add(std::size_t block, int places) {
+    for (std::size_t at = block + 1; at <= sums_.size(); at += at & (~at + 1)) {
+      sums_[at - 1] += static_cast<std::size_t>(places);
+    }
+  }
+
+  void recount() {
+    lasts_.clear();
+    sums_.assign(blocks_.size(), 0);
+    for (std::size_t block = 0; block < blocks_.size(); ++block) {
+      lasts_.push_back(blocks_[block].back());
+      sums_[block] += blocks_[block].size();
+      const std::size_t parent = block + ((block + 1) & (~block));
+      if (parent < sums_.size()) sums_[parent] += sums_[block];
+    }
+  }
+
+  std::vector<std::vector<Place>> blocks_;
+  std::vector<Place> lasts_;       // the last place of each block
+  std::vector<std::size_t> sums_;  // of the blocks' sizes, as a Fenwick tree
+};
 
 // The file's own name is left as it is, and the folders above it are resolved, since SQLite refuses a link anywhere
 // in the path that it is given.
@@ -244,18 +351,88 @@ void Store::Connection::run(const char* sql) {
 
 // Every ranking's places in memory, so that a rank is found in logarithmic time. Built from the file when it opens,
 // and caught up with what other programs note of their changes to it.
+// A leading place of a ranking with its entry's texts.
+struct Led {
+  Place place;
+  std::string headline;
+  std::string detail;
+};
+using Leading = std::vector<Led>;
+using RankingKey = std::pair<int, common::Ranking>;
+
+struct Store::Leaders {
+  std::mutex mutex;
+  std::map<RankingKey, std::shared_ptr<const Leading>> by_ranking;
+};
+
 struct Store::Ranks {
-  std::map<std::pair<int, common::Ranking>, Places> by_campaign;
+  std::map<RankingKey, Places> by_campaign;
   std::int64_t data_version = 0;
   std::int64_t seen = 0;  // the last change read or noted
+  // The leading places as last shown, and the rankings whose leading places may have changed since.
+  std::map<RankingKey, std::shared_ptr<const Leading>> leading;
+  std::set<RankingKey> changed;
+  bool texts_changed = false;  // whether an entry may hold another text under the same serial
+
+  // Notes a place that came or went, if it reaches into the leading places of its ranking.
+  void moved(const RankingKey& key, const Place& place) {
+    const auto found = leading.find(key);
+    if (found == leading.end() || found->second->size() < kLeadingPlaces || !(found->second->back().place < place)) {
+      changed.insert(key);
+    }
+  }
+
+  void all_changed() {
+    for (const auto& [key, places] : by_campaign) changed.insert(key);
+    for (const auto& [key, led] : leading) changed.insert(key);
+    texts_changed = true;
+  }
+
+  // Finds the leading places of each ranking that changed again, with their texts from `written`, from what was shown
+  // before, or else from the file.
+  void lead(Connection& writer, const std::map<std::int64_t, const Entry*>& written) {
+    for (const RankingKey& key : changed) {
+      const auto places = by_campaign.find(key);
+      if (places == by_campaign.end() || places->second.empty()) {
+        leading.erase(key);
+        continue;
+      }
+      const auto shown = leading.find(key);
+      const Leading* before = shown != leading.end() && !texts_changed ? shown->second.get() : nullptr;
+      auto led = std::make_shared<Leading>();
+      places->second.visit_first(kLeadingPlaces, [&](const Place& place) {
+        if (const auto found = written.find(place.serial); found != written.end()) {
+          return led->push_back({place, found->second->headline, found->second->detail});
+        }
+        if (before != nullptr) {
+          const auto found =
+              std::ranges::find(*before, place.serial, [](const Led& each) { return each.place.serial; });
+          if (found != before->end()) return led->push_back(*found);
+        }
+        Connection::Query row(writer, "SELECT headline, detail FROM entries WHERE serial = ?", place.serial);
+        if (row.step()) led->push_back({place, row.text(0), row.text(1)});
+      });
+      leading[key] = std::move(led);
+    }
+    changed.clear();
+    texts_changed = false;
+  }
 
   void build(Connection& writer) {
     by_campaign.clear();
-    Connection::Query all(writer, "SELECT campaign, ranking, value, serial FROM entries");
-    while (all.step()) {
-      by_campaign[{static_cast<int>(all.number(0)), static_cast<common::Ranking>(all.number(1))}].insert(
-          {all.number(2), all.number(3)});
+    std::map<RankingKey, std::vector<Place>> read;
+    {
+      Connection::Query all(writer, "SELECT campaign, ranking, value, serial FROM entries");
+      while (all.step()) {
+        read[{static_cast<int>(all.number(0)), static_cast<common::Ranking>(all.number(1))}].push_back(
+            {all.number(2), all.number(3)});
+      }
     }
+    for (auto& [key, places] : read) {
+      std::sort(places.begin(), places.end());
+      by_campaign[key].assign(std::move(places));
+    }
+    all_changed();
     seen = writer.number("SELECT coalesce(max(id), 0) FROM changes");
     data_version = writer.number("PRAGMA data_version");
   }
@@ -283,6 +460,7 @@ struct Store::Ranks {
       seen = expected - 1;
     }
     if (!noted) return build(writer);
+    all_changed();
     std::ranges::sort(serials);
     const auto [end, _] = std::ranges::unique(serials);
     for (auto serial = serials.begin(); serial != end; ++serial) {
@@ -299,7 +477,8 @@ struct Store::Ranks {
 Store::Store(const std::filesystem::path& file)
     : file_(with_folder_resolved(file)),
       writer_(std::make_unique<Connection>(file_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)),
-      ranks_(std::make_unique<Ranks>()) {
+      ranks_(std::make_unique<Ranks>()),
+      leaders_(std::make_unique<Leaders>()) {
   writer_->write_alone(stopping_);
   writer_->execute(
       "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 0; PRAGMA cache_size = "
@@ -315,16 +494,17 @@ Store::Store(const std::filesystem::path& file)
       writer_->execute(kSchema);
       if (first_schema) writer_->execute(kCopyFirstEntries);
     }
-    if (version < kSchemaVersion) {
-      writer_->execute(kChanges);
-      writer_->execute("PRAGMA user_version = 3");
-    }
+    if (version < 3) writer_->execute(kChanges);
+    // Files of the third schema kept an index of each ranking's order.
+    if (version < 4) writer_->execute("DROP INDEX IF EXISTS by_rank; PRAGMA user_version = 4");
     ranks_->build(*writer_);
+    ranks_->lead(*writer_, {});
     writer_->execute("COMMIT");
   } catch (const StoreError&) {
     writer_->roll_back();
     throw;
   }
+  show_leaders();
   const auto page = static_cast<int>(writer_->number("PRAGMA page_size"));
   restart_frames_ = next_restart_ = kRestartBytes / page;
   copy_frames_ = kCopyBytes / page;
@@ -395,7 +575,11 @@ void Store::write_uploads() {
     std::vector<std::unique_ptr<Upload>> uploads;
     {
       std::unique_lock lock(queue_mutex_);
-      queue_filled_.wait(lock, [this] { return !queued_.empty() || stopping_; });
+      if (!queue_filled_.wait_for(lock, kLookOutside, [this] { return !queued_.empty() || stopping_; })) {
+        lock.unlock();
+        look_outside();
+        continue;
+      }
       if (queued_.empty()) break;
       uploads = std::exchange(queued_, {});
     }
@@ -497,11 +681,66 @@ void Store::write(const std::vector<std::unique_ptr<Upload>>& uploads) noexcept 
   for (const std::unique_ptr<Upload>& upload : uploads) {
     if (upload->failure) continue;
     const int campaign = upload->campaign;
-    for (const auto& [ranking, place] : upload->removed) ranks_->by_campaign[{campaign, ranking}].erase(place);
-    for (const auto& [ranking, place] : upload->added) ranks_->by_campaign[{campaign, ranking}].insert(place);
+    for (const auto& [ranking, place] : upload->removed) {
+      ranks_->by_campaign[{campaign, ranking}].erase(place);
+      ranks_->moved({campaign, ranking}, place);
+    }
+    for (const auto& [ranking, place] : upload->added) {
+      ranks_->by_campaign[{campaign, ranking}].insert(place);
+      ranks_->moved({campaign, ranking}, place);
+    }
     const auto& [ranking, newest] = upload->added.front();
     upload->rank = static_cast<std::int64_t>(ranks_->by_campaign[{campaign, ranking}].order_of_key(newest)) + 1;
   }
+  if (ranks_->changed.empty()) return;
+  std::map<std::int64_t, const Entry*> written;
+  for (const std::unique_ptr<Upload>& upload : uploads) {
+    if (upload->failure) continue;
+    for (std::size_t each = 0; each < upload->added.size(); ++each) {
+      written[upload->added[each].second.serial] = &upload->entries[each];
+    }
+  }
+  try {
+    ranks_->lead(writer, written);
+  } catch (const StoreError&) {
+    // The pages are found again with the ranks, by the next transaction or the next look for other programs' changes.
+    ranks_->data_version = 0;
+    ranks_->changed.clear();
+  }
+  show_leaders();
+}
+
+void Store::show_leaders() {
+  const std::scoped_lock lock(leaders_->mutex);
+  leaders_->by_ranking = ranks_->leading;
+}
+
+void Store::look_outside() noexcept {
+  Connection& writer = *writer_;
+  try {
+    writer.run("BEGIN");
+    try {
+      const bool written = writer.number("PRAGMA data_version") != ranks_->data_version;
+      if (written || !ranks_->changed.empty()) {
+        try {
+          if (written) ranks_->catch_up(writer);
+          ranks_->lead(writer, {});
+        } catch (...) {
+          ranks_->data_version = 0;
+          ranks_->seen = -1;
+          ranks_->changed.clear();
+          throw;
+        }
+      }
+      writer.run("COMMIT");
+    } catch (...) {
+      writer.roll_back();
+      throw;
+    }
+  } catch (const StoreError&) {
+    return;
+  }
+  show_leaders();
 }
 
 int Store::logged(void* self, sqlite3* /*database*/, const char* /*name*/, int frames) {
@@ -616,6 +855,23 @@ class Store::Reading {
 };
 
 std::vector<Entry> Store::read(int campaign, common::Ranking ranking, int skipped, int count) {
+  if (skipped >= 0 && count >= 0 &&
+      static_cast<std::size_t>(skipped) + static_cast<std::size_t>(count) <= kLeadingPlaces) {
+    std::shared_ptr<const Leading> leading;
+    {
+      const std::scoped_lock lock(leaders_->mutex);
+      const auto found = leaders_->by_ranking.find({campaign, ranking});
+      if (found != leaders_->by_ranking.end()) leading = found->second;
+    }
+    std::vector<Entry> entries;
+    for (auto each = static_cast<std::size_t>(skipped);
+         leading && each < leading->size() && entries.size() < static_cast<std::size_t>(count); ++each) {
+      const Led& led = (*leading)[each];
+      entries.push_back({ranking, led.place.value, led.headline, led.detail});
+    }
+    return entries;
+  }
+  // Further places are counted out by SQL, which reads the whole ranking for them.
   Reading reading(*this);
   std::vector<Entry> entries;
   {

@@ -37,7 +37,9 @@ using Owner = std::array<std::uint8_t, 32>;
 
 // The rankings in an SQLite file. Equal values rank in the order of their upload. Any thread may call it: uploads
 // are written by a thread of its own, those that come together in one transaction, each ranked as if written alone;
-// pages are read beside them on the callers' threads. Everything throws StoreError.
+// pages are read beside them on the callers' threads, from memory as far as the pages of a ranking go. What other
+// programs write to the file is taken in before the next upload, and within a second when none comes.
+// Everything throws StoreError.
 class Store {
  public:
   explicit Store(const std::filesystem::path& file);
@@ -66,12 +68,15 @@ class Store {
  private:
   class Connection;
   struct Ranks;
+  struct Leaders;
   struct Upload;
 
   class Reading;
 
   void wait_for_reads_begun();
   void write_uploads();
+  void look_outside() noexcept;
+  void show_leaders();
   void answer_uploads();
   // Gives each upload its rank or its failure. Memory that runs out once they are committed ends the program, rather
   // than leave ranks that differ from the file.
@@ -83,6 +88,8 @@ class Store {
   std::filesystem::path file_;
   std::unique_ptr<Connection> writer_;  // used by the writer's thread alone, as are the ranks
   std::unique_ptr<Ranks> ranks_;
+  // The first places of each ranking with their texts, as the last transaction left them, which pages show.
+  std::unique_ptr<Leaders> leaders_;
 
   // Uploads that come while a transaction is written wait, and the writer takes them all in the next, in the order
   // they came.

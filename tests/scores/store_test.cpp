@@ -1,5 +1,6 @@
 #include "scores/store.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -15,6 +16,46 @@ namespace {
 
 using common::Ranking;
 using Clock = std::chrono::steady_clock;
+using Database = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
+
+Database opened(const std::filesystem::path& file) {
+  sqlite3* database = nullptr;
+  EXPECT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+  sqlite3_busy_timeout(database, 5000);
+  return {database, sqlite3_close};
+}
+
+void run(sqlite3* database, const std::string& sql) {
+  ASSERT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+      << sql << ": " << sqlite3_errmsg(database);
+}
+
+// What SQL holds of a ranking, in the order of its pages, as each page's first line shows it.
+std::vector<std::string> ranked_by_sql(sqlite3* database, int campaign, Ranking ranking) {
+  sqlite3_stmt* made = nullptr;
+  EXPECT_EQ(sqlite3_prepare_v2(database,
+                               "SELECT value, headline FROM entries WHERE campaign = ? AND ranking = ? "
+                               "ORDER BY value DESC, serial",
+                               -1, &made, nullptr),
+            SQLITE_OK);
+  const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(made, sqlite3_finalize);
+  sqlite3_bind_int(made, 1, campaign);
+  sqlite3_bind_int(made, 2, static_cast<int>(ranking));
+  std::vector<std::string> ranked;
+  while (sqlite3_step(made) == SQLITE_ROW) {
+    ranked.push_back(fmt::format("{} {}", sqlite3_column_int64(made, 0),
+                                 reinterpret_cast<const char*>(sqlite3_column_text(made, 1))));
+  }
+  return ranked;
+}
+
+std::vector<std::string> ranked_by_store(Store& store, int campaign, Ranking ranking, int skipped, int count) {
+  std::vector<std::string> ranked;
+  for (const Entry& entry : store.read(campaign, ranking, skipped, count)) {
+    ranked.push_back(fmt::format("{} {}", entry.value, entry.headline));
+  }
+  return ranked;
+}
 
 // Uploads that come together are written together: each still gets the rank it would have had written alone, in the
 // order they were written, and one that fails midway leaves nothing of itself and takes no other with it.
@@ -145,6 +186,116 @@ TEST(ScoreStore, CatchesUpWithAnotherProgramsChanges) {
       EXPECT_EQ(rank, rank_of(probe)) << sql << " at " << value;
     }
   }
+}
+
+// Many uploads into one ranking, each ranked as a plain count ranks it, while the places fill from the head, and the
+// head then empties as its games fall to the foot; the first pages follow them.
+TEST(ScoreStore, RanksAsACountDoesWhileTheHeadFillsAndEmpties) {
+  constexpr int kGames = 1'200;
+  const fakes::TemporaryFolder folder;
+  Store store(folder.path() / "scores.sqlite");
+  struct Held {
+    std::int64_t value;
+    int order;  // of its upload
+    std::string name;
+  };
+  std::map<int, Held> held;  // by game
+  int uploads = 0;
+  const auto upload = [&](int game, std::int64_t value) {
+    const std::string name = fmt::format("Label {} at {}", game, value);
+    held[game] = {value, ++uploads, name};
+    const std::int64_t rank = store.replace(0, game, Owner{}, {{Ranking::kLabels, value, name, "-"}});
+    std::int64_t expected = 1;
+    for (const auto& [other, place] : held) {
+      expected += other != game && (place.value > value || (place.value == value && place.order < uploads));
+    }
+    ASSERT_EQ(rank, expected) << game << " at " << value;
+  };
+  for (int game = 0; game < kGames; ++game) upload(game, 1'000 + game);
+  for (int game = kGames - 1; game >= kGames / 2; --game) upload(game, game % 3 == 0 ? 1'000 : -game);
+
+  std::vector<Held> order;
+  for (const auto& [game, place] : held) order.push_back(place);
+  std::ranges::sort(order, [](const Held& one, const Held& other) {
+    return one.value != other.value ? one.value > other.value : one.order < other.order;
+  });
+  std::vector<std::string> expected;
+  for (std::size_t at = 0; at < 50; ++at) expected.push_back(fmt::format("{} {}", order[at].value, order[at].name));
+  EXPECT_EQ(ranked_by_store(store, 0, Ranking::kLabels, 0, 50), expected);
+}
+
+// Files of the earlier schemas that kept an index of each ranking's order: every entry stays, pages show them in their
+// order, and uploads rank among them.
+TEST(ScoreFile, KeepsEveryEntryAndRankOfTheSchemasWithAnIndexOfRanks) {
+  constexpr const char* kIndexedSchema = R"(
+    CREATE TABLE entries (
+      serial INTEGER PRIMARY KEY, campaign INTEGER NOT NULL, game INTEGER NOT NULL, owner BLOB NOT NULL,
+      ranking INTEGER NOT NULL, value INTEGER NOT NULL, headline TEXT NOT NULL, detail TEXT NOT NULL,
+      UNIQUE (campaign, game, owner, ranking));
+    CREATE INDEX by_rank ON entries (campaign, ranking, value DESC);
+  )";
+  const struct {
+    int version;
+    const char* more;
+  } files[] = {
+      {2, ""},
+      {3,
+       "CREATE TABLE changes (id INTEGER PRIMARY KEY, serial INTEGER, campaign INTEGER, ranking INTEGER, "
+       "value INTEGER);"},
+  };
+  for (const auto& [version, more] : files) {
+    const fakes::TemporaryFolder folder;
+    const std::filesystem::path file = folder.path() / "scores.sqlite";
+    const Database database = opened(file);
+    run(database.get(),
+        fmt::format("PRAGMA journal_mode = WAL; {}{} PRAGMA user_version = {};", kIndexedSchema, more, version));
+    // Ties among them, and more labels than the pages show.
+    for (int game = 0; game < 70; ++game) {
+      run(database.get(), fmt::format("INSERT INTO entries VALUES (NULL, {0}, {1}, x'01', 0, {2}, 'Label {1}', ''), "
+                                      "(NULL, {0}, {1}, x'01', 1, {3}, 'Album {1}', '')",
+                                      game % 2, game, game * 37 % 50, -game));
+    }
+    const std::vector<std::string> labels = ranked_by_sql(database.get(), 0, Ranking::kLabels);
+    {
+      Store store(file);
+      EXPECT_EQ(ranked_by_store(store, 0, Ranking::kLabels, 0, 50), std::vector(labels.begin(), labels.begin() + 35))
+          << version;
+      EXPECT_EQ(ranked_by_store(store, 1, Ranking::kAlbums, 0, 50), ranked_by_sql(database.get(), 1, Ranking::kAlbums))
+          << version;
+      // Tied with the first labels, and so below them.
+      const std::int64_t top = std::stoll(labels.front());
+      const auto tied =
+          std::ranges::count_if(labels, [&](const std::string& label) { return std::stoll(label) == top; });
+      EXPECT_EQ(store.replace(0, 1000, Owner{}, {{Ranking::kLabels, top, "New", "-"}}), tied + 1) << version;
+    }
+    sqlite3_stmt* made = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(database.get(), "SELECT count(*) FROM entries", -1, &made, nullptr), SQLITE_OK);
+    sqlite3_step(made);
+    EXPECT_EQ(sqlite3_column_int(made, 0), 141) << version;
+    sqlite3_finalize(made);
+  }
+}
+
+// Pages show what another program wrote without waiting for an upload, the first pages and those past them alike.
+TEST(ScoreStore, PagesShowAnotherProgramsWritesWithoutAnUpload) {
+  const fakes::TemporaryFolder folder;
+  const std::filesystem::path file = folder.path() / "scores.sqlite";
+  Store store(file);
+  for (int game = 0; game < 80; ++game) {
+    store.replace(0, game, Owner{}, {{Ranking::kLabels, game % 30, fmt::format("Label {}", game), "-"}});
+  }
+  const Database outside = opened(file);
+  run(outside.get(),
+      "UPDATE entries SET value = 100, headline = 'Raised' WHERE game = 3; DELETE FROM entries WHERE game = 29;"
+      "UPDATE entries SET headline = 'Renamed' WHERE game = 28");
+  const std::vector<std::string> expected = ranked_by_sql(outside.get(), 0, Ranking::kLabels);
+  ASSERT_EQ(expected.front(), "100 Raised");
+  const Clock::time_point deadline = Clock::now() + std::chrono::seconds(3);
+  while (ranked_by_store(store, 0, Ranking::kLabels, 0, 10).front() != expected.front() && Clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_EQ(ranked_by_store(store, 0, Ranking::kLabels, 0, 50), std::vector(expected.begin(), expected.begin() + 50));
+  EXPECT_EQ(ranked_by_store(store, 0, Ranking::kLabels, 45, 100), std::vector(expected.begin() + 45, expected.end()));
 }
 
 // A link at the file's name would have the rankings made or written wherever it points: it is refused, dangling or not,

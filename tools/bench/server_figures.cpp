@@ -100,13 +100,19 @@ path games_file(const path& folder, int games) {
   return file;
 }
 
-// How often python3's sqlite3 reads the last page of labels from `file` in a second, on one core.
+// How often python3's sqlite3 reads the last page of labels from `file` in a second, on one core. The file keeps no
+// index of ranks, so the labels of the pages are read from an indexed table of their own, as a page read costs SQLite
+// at its quickest.
 double python_page_reads(const path& file) {
   const path script = file.parent_path() / "page_reads.py";
   std::ofstream(script) << fmt::format(R"(import sqlite3, sys, time
 database = sqlite3.connect(sys.argv[1])
-query = ("SELECT value, headline, detail FROM entries WHERE campaign = 0 AND ranking = 0 "
-         "ORDER BY value DESC, serial LIMIT {} OFFSET {}")
+database.executescript("""
+  CREATE TEMP TABLE paged AS SELECT serial, value, headline, detail FROM entries
+    WHERE campaign = 0 AND ranking = 0 ORDER BY value DESC, serial LIMIT {0} + {1};
+  CREATE INDEX temp.paged_by_rank ON paged (value DESC, serial);
+""")
+query = "SELECT value, headline, detail FROM paged ORDER BY value DESC, serial LIMIT {0} OFFSET {1}"
 database.execute(query).fetchall()
 count, start = 0, time.perf_counter()
 while time.perf_counter() - start < 2:
