@@ -13,8 +13,9 @@ Rectangle {
     implicitHeight: 88
     color: Theme.bar
 
+    // Only while something that it drives shows: every step of it asks the window for a frame of its own.
     NumberAnimation on beat {
-        running: Theme.animated
+        running: Theme.animated && (root.panels.DynamicGoalsAnim.shown || root.panels.DolAnim.shown)
         loops: Animation.Infinite
         from: 0
         to: 2 * Math.PI
@@ -82,9 +83,12 @@ Rectangle {
             Line {
                 spacing: Theme.tight
 
-                Row {
+                // Placed by hand and of a fixed size: a positioner or a layout around bars whose height beats would
+                // ask for a second frame after every step.
+                Item {
                     visible: root.panels.DolAnim.shown
-                    spacing: 2
+                    implicitWidth: 4 * 4 + 3 * 2
+                    implicitHeight: 18
                     Layout.preferredHeight: 18
 
                     Repeater {
@@ -93,6 +97,7 @@ Rectangle {
                         Rectangle {
                             required property int index
 
+                            x: index * 6
                             y: 18 - height
                             width: 4
                             height: 11 + 7 * Math.sin(root.beat * (2 + index % 3) + 2 * index)
