@@ -8,19 +8,13 @@ Rectangle {
 
     readonly property var panels: ui.panels
     readonly property var campaignIcons: ["podcasts", "album", "radio"]
-    property real beat
+    // From the slow clock, and only while something that it drives shows.
+    readonly property real beat: Theme.animated && (panels.DynamicGoalsAnim.shown || panels.DolAnim.shown)
+                                 ? (Theme.slowClock % 2.4) / 2.4 * 2 * Math.PI
+                                 : 0
 
     implicitHeight: 88
     color: Theme.bar
-
-    // Only while something that it drives shows: every step of it asks the window for a frame of its own.
-    NumberAnimation on beat {
-        running: Theme.animated && (root.panels.DynamicGoalsAnim.shown || root.panels.DolAnim.shown)
-        loops: Animation.Infinite
-        from: 0
-        to: 2 * Math.PI
-        duration: 2400
-    }
 
     Line {
         anchors.fill: parent
