@@ -48,13 +48,14 @@ std::optional<GameSecret> parse_secret(std::string_view text);
 // Every name the game ranks, typed or drawn from its lists, is as long as its name fields take at most.
 inline constexpr int kLongestName = 30;
 
-// Whether a text can stand on a page as it is: valid UTF-8 without control characters, line or paragraph breaks,
-// or the marks that change the direction of the text around them.
+// Whether a text can stand on a page as it is: valid UTF-8 of nothing that a name leaves out
+// (engine::is_kept_out_of_names()), such as control characters, line breaks and the marks that change the direction
+// of the text around them.
 bool is_printable(std::string_view text);
 // The text with `instead` in place of what is_printable() refuses; a byte that is not UTF-8 goes too.
 std::string printable(std::string_view text, std::string_view instead = {});
 // Whether a text shows anything: at least one character that is neither a blank of any width, nor one that is drawn
-// as nothing (format characters, fillers, variation selectors and the like), nor an accent, which is drawn only on the
+// as nothing (format characters, fillers, variation selectors and the like), nor a mark, which is drawn only with the
 // letter before it.
 bool has_visible(std::string_view text);
 

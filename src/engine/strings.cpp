@@ -25,56 +25,31 @@ constexpr std::array<AccentedLetter, 9> kPolishLetters{{{"Ą", "ą", "a~"},
                                                         {"Ź", "ź", "z~"},
                                                         {"Ż", "ż", "{~"}}};
 
-bool starts_character(char byte) { return (static_cast<unsigned char>(byte) & 0xC0U) != 0x80U; }
+struct CategoryRun {
+  char32_t first;
+  char32_t last;
+  Category category;
+};
 
-// Control characters, line and paragraph breaks, the marks, embeddings, overrides and isolates of bidirectional text,
-// and what draws nothing and joins nothing: zero-width blanks, invisible operators, byte-order marks, and the codes
-// that are not characters at all.
-bool is_kept_out_of_names(char32_t code) {
-  return code < 0x20 || (code >= 0x7F && code <= 0x9F) || code == 0x061C || code == 0x200B || code == 0x200E ||
-         code == 0x200F || (code >= 0x2028 && code <= 0x202E) || (code >= 0x2060 && code <= 0x206F) || code == 0xFEFF ||
-         (code >= 0xFDD0 && code <= 0xFDEF) || (code >= 0xFFF9 && code <= 0xFFFB) || (code & 0xFFFEU) == 0xFFFEU ||
-         code == 0xE0001;
-}
+#include "engine/categories.inc"
+
+bool starts_character(char byte) { return (static_cast<unsigned char>(byte) & 0xC0U) != 0x80U; }
 
 bool is_break(char32_t code) {
   return code == '\t' || code == '\n' || code == '\r' || code == 0x85 || code == 0x2028 || code == 0x2029;
 }
 
-// Belongs to the character before it: an accent, a joiner, a variation selector, a skin tone or a tag of a flag.
+// Belongs to the character before it: a mark, a joiner, a variation selector, a skin tone or a tag of a flag.
 bool extends(char32_t code) {
-  return is_accent(code) || code == 0x200C || code == 0x200D || (code >= 0xFE00 && code <= 0xFE0F) ||
-         (code >= 0x1F3FB && code <= 0x1F3FF) || (code >= 0xE0020 && code <= 0xE007F) ||
-         (code >= 0xE0100 && code <= 0xE01EF);
+  return is_mark(code) || code == 0x200C || code == 0x200D || (code >= 0x1F3FB && code <= 0x1F3FF) ||
+         (code >= 0xE0020 && code <= 0xE007F);
 }
 
-// Draws nothing and holds no place of its own (joiners, selectors, soft hyphens, fillers, tags and the other
-// characters that fonts leave out), so that an accent after it is drawn on the letter before it as well.
-bool is_ignorable(char32_t code) {
-  constexpr std::array<std::pair<char32_t, char32_t>, 17> kRanges{{{0x00AD, 0x00AD},
-                                                                   {0x034F, 0x034F},
-                                                                   {0x061C, 0x061C},
-                                                                   {0x115F, 0x1160},
-                                                                   {0x17B4, 0x17B5},
-                                                                   {0x180B, 0x180F},
-                                                                   {0x200B, 0x200F},
-                                                                   {0x202A, 0x202E},
-                                                                   {0x2060, 0x206F},
-                                                                   {0x3164, 0x3164},
-                                                                   {0xFE00, 0xFE0F},
-                                                                   {0xFEFF, 0xFEFF},
-                                                                   {0xFFA0, 0xFFA0},
-                                                                   {0xFFF0, 0xFFFB},
-                                                                   {0x1BCA0, 0x1BCA3},
-                                                                   {0x1D173, 0x1D17A},
-                                                                   {0xE0000, 0xE0FFF}}};
-  return std::ranges::any_of(kRanges, [&](const auto& range) { return code >= range.first && code <= range.second; });
-}
-
-// The accents stacked on the last letter, once `code` follows those counted.
+// The accents stacked on the last letter, once `code` follows those counted. What draws nothing, and a mark beside
+// the letter, leave the next accent on the letter too.
 int accents_after(int accents, char32_t code) {
   if (is_accent(code)) return accents + 1;
-  return is_ignorable(code) ? accents : 0;
+  return draws_nothing(code) || category_of(code) == Category::kSpacingMark ? accents : 0;
 }
 
 // Two of these make one flag.
@@ -88,18 +63,47 @@ std::string sort_key(std::string_view text) {
 
 }  // namespace
 
+Category category_of(char32_t code) {
+  const auto* run = std::ranges::upper_bound(kCategoryRuns, code, {}, &CategoryRun::first);
+  return run != std::begin(kCategoryRuns) && code <= (run - 1)->last ? (run - 1)->category : Category::kOther;
+}
+
+bool is_kept_out_of_names(char32_t code) {
+  const Category category = category_of(code);
+  return category == Category::kControl || category == Category::kLineSeparator ||
+         category == Category::kParagraphSeparator || code == 0x061C || code == 0x200B || code == 0x200E ||
+         code == 0x200F || (code >= 0x202A && code <= 0x202E) || (code >= 0x2060 && code <= 0x206F) || code == 0xFEFF ||
+         (code >= 0xFDD0 && code <= 0xFDEF) || (code & 0xFFFEU) == 0xFFFEU || (code >= 0xFFF9 && code <= 0xFFFB) ||
+         code == 0xE0001;
+}
+
+// Format characters, and the rest of Unicode's default-ignorable characters: the combining grapheme joiner, the
+// Hangul and Khmer fillers, Mongolian and other variation selectors, and the codes kept for more of them.
+bool draws_nothing(char32_t code) {
+  constexpr std::array<std::pair<char32_t, char32_t>, 10> kIgnorable{{{0x034F, 0x034F},
+                                                                      {0x115F, 0x1160},
+                                                                      {0x17B4, 0x17B5},
+                                                                      {0x180B, 0x180F},
+                                                                      {0x2065, 0x2065},
+                                                                      {0x3164, 0x3164},
+                                                                      {0xFE00, 0xFE0F},
+                                                                      {0xFFA0, 0xFFA0},
+                                                                      {0xFFF0, 0xFFF8},
+                                                                      {0xE0000, 0xE0FFF}}};
+  return category_of(code) == Category::kFormat || std::ranges::any_of(kIgnorable, [&](const auto& range) {
+           return code >= range.first && code <= range.second;
+         });
+}
+
+bool is_mark(char32_t code) {
+  const Category category = category_of(code);
+  return category == Category::kNonspacingMark || category == Category::kSpacingMark ||
+         category == Category::kEnclosingMark;
+}
+
 bool is_accent(char32_t code) {
-  constexpr std::array<std::pair<char32_t, char32_t>, 10> kRanges{{{0x0300, 0x036F},
-                                                                   {0x0483, 0x0489},
-                                                                   {0x0591, 0x05C7},
-                                                                   {0x0610, 0x061A},
-                                                                   {0x064B, 0x065F},
-                                                                   {0x06D6, 0x06ED},
-                                                                   {0x1AB0, 0x1AFF},
-                                                                   {0x1DC0, 0x1DFF},
-                                                                   {0x20D0, 0x20FF},
-                                                                   {0xFE20, 0xFE2F}}};
-  return std::ranges::any_of(kRanges, [&](const auto& range) { return code >= range.first && code <= range.second; });
+  const Category category = category_of(code);
+  return (category == Category::kNonspacingMark || category == Category::kEnclosingMark) && !draws_nothing(code);
 }
 
 int stacked_accents(std::string_view text) {

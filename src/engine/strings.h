@@ -32,14 +32,38 @@ void for_each_character(std::string_view text, Each each);
 // A cut leaves no letter without its accents and no emoji without its parts.
 std::string typed_name(std::string_view text, int count);
 
-// The accents that writing stacks on one letter at most: Vietnamese stacks two, and Hebrew with its cantillation
-// three.
+// The general categories of Unicode that names are checked by; every other character is of kOther.
+enum class Category {
+  kOther,
+  kControl,
+  kFormat,
+  kNonspacingMark,
+  kSpacingMark,
+  kEnclosingMark,
+  kSpaceSeparator,
+  kLineSeparator,
+  kParagraphSeparator,
+};
+Category category_of(char32_t code);
+
+// What a name leaves out, and the server refuses in a name or a text of a page: control characters, line and
+// paragraph breaks, the marks, embeddings, overrides and isolates of bidirectional text, what draws nothing and joins
+// nothing (zero-width blanks, invisible operators, byte-order marks), and the codes that are not characters at all.
+bool is_kept_out_of_names(char32_t code);
+// Whether the character draws nothing and holds no place of its own, as format characters, joiners, variation
+// selectors, fillers and the other characters that fonts leave out.
+bool draws_nothing(char32_t code);
+// Whether the character is a mark, drawn with the letter before it.
+bool is_mark(char32_t code);
+
+// The accents that writing stacks on one letter at most: Vietnamese and Thai stack two, and Hebrew with its
+// cantillation three.
 inline constexpr int kMostAccents = 4;
-// Whether the character is one of the accents that are stacked over or under a letter of the Latin, Greek, Cyrillic,
-// Hebrew and Arabic scripts, and drawn with the letter before it.
+// Whether the character is an accent stacked over, under or around the letter before it: a mark that takes no width
+// of its own, of any script, and draws something.
 bool is_accent(char32_t code);
 // The most accents stacked on one letter anywhere in the text, counting through the characters between them that
-// draw nothing, such as joiners.
+// draw nothing, such as joiners, and through the marks that stand beside the letter, such as many vowel signs.
 int stacked_accents(std::string_view text);
 
 // Without the white space around it.

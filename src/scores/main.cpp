@@ -1,13 +1,16 @@
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <microhttpd.h>
 #include <netdb.h>
 #include <strings.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <condition_variable>
@@ -29,7 +32,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr std::string_view kUsage =
     "Usage: tunecrest-scores [--listen HOST:PORT] [--db FILE] [--new-games-per-hour COUNT]\n"
-    "  --listen HOST:PORT            where to serve (default 127.0.0.1:8470; port 0 picks a free one)\n"
+    "  --listen HOST:PORT            where to serve (default 127.0.0.1:8470; an IPv6 address in brackets, as\n"
+    "                                [::]:8470; port 0 picks a free one)\n"
     "  --db FILE                     the SQLite file of the rankings (default scores.sqlite)\n"
     "  --new-games-per-hour COUNT    how many games one address may newly enter in an hour (default 100; 0 sets no\n"
     "                                bound)\n";
@@ -40,9 +44,16 @@ constexpr std::string_view kUsage =
 constexpr std::size_t kConnectionMemory = 16 * 1024;
 constexpr std::chrono::seconds kRequestTime{5};
 constexpr unsigned kConnections = 1000;
+// Counted by client_group(), so that an IPv6 host counts once whatever addresses of its prefix it takes.
 constexpr unsigned kConnectionsPerAddress = 64;
 // Connections told to give way that have not yet gone, beside the places of the others.
 constexpr unsigned kLeaving = 64;
+// Closed connections whose client may still be sending, read for a while so that the answer it was given reaches it.
+// Closed at once, a socket with unread bytes resets the connection, and a client that is still sending may lose
+// the answer.
+constexpr unsigned kLingering = 64;
+constexpr std::chrono::seconds kLingerTime{2};
+constexpr std::size_t kLingerBytes = 1024 * 1024;
 // The files that the server opens besides its connections.
 constexpr rlim_t kOwnFiles = 128;
 // An answer that the client has not taken for this long goes unread.
@@ -76,6 +87,10 @@ std::optional<Options> parse_options(const std::vector<std::string>& words) {
     const std::int64_t port = engine::parse_integer(value.substr(colon + 1)).value_or(-1);
     if (words[at] != "--listen" || colon == std::string::npos || port < 0 || port > 65535) return std::nullopt;
     options.host = value.substr(0, colon);
+    // An IPv6 address is written in brackets before a port.
+    if (options.host.size() >= 2 && options.host.starts_with('[') && options.host.ends_with(']')) {
+      options.host = options.host.substr(1, options.host.size() - 2);
+    }
     options.port = static_cast<int>(port);
   }
   return options;
@@ -100,10 +115,16 @@ class Socket {
   int descriptor_;
 };
 
+// As a client writes it, an IPv6 address in brackets.
+std::string address_of(const Options& options, int port) {
+  return options.host.find(':') == std::string::npos ? fmt::format("{}:{}", options.host, port)
+                                                     : fmt::format("[{}]:{}", options.host, port);
+}
+
 // SO_REUSEADDR lets a restarted server take its port at once; on Linux it never lets two listen on one port, and
 // SO_REUSEPORT, which would, is not set.
 Socket listen_on(const Options& options) {
-  const std::string where = fmt::format("{}:{}", options.host, options.port);
+  const std::string where = address_of(options, options.port);
   addrinfo hints{.ai_flags = AI_PASSIVE | AI_NUMERICSERV, .ai_family = AF_UNSPEC, .ai_socktype = SOCK_STREAM};
   addrinfo* found = nullptr;
   if (const int error = ::getaddrinfo(options.host.c_str(), std::to_string(options.port).c_str(), &hints, &found)) {
@@ -136,17 +157,31 @@ int port_of(const Socket& socket) {
 // within kRequestTime of connecting or of its previous answer is cut off, however steadily it trickles bytes; the
 // library's own timeout counts only silence. When the places run short, a new connection takes the place of the one
 // whose answer has gone unread longest, or else of the one that has waited longest for its next request. A request
-// that is being answered keeps its place, and is answered.
+// that is being answered keeps its place, and is answered. A connection past its client's share is closed at once.
 class Places {
  public:
   explicit Places(std::size_t places) : places_(places), thread_([this](const std::stop_token& stop) { run(stop); }) {}
+  ~Places() {
+    thread_.request_stop();
+    thread_.join();
+    for (const Lingering& each : lingering_) ::close(each.socket);
+  }
+  Places(const Places&) = delete;
+  Places& operator=(const Places&) = delete;
 
   void start(MHD_Connection* connection) {
     const int socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
+    std::string client =
+        scores::client_group(*MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr);
     const Clock::time_point now = Clock::now();
     const std::scoped_lock lock(mutex_);
-    held_[connection] = {socket, now + kRequestTime, {}, Phase::kWaiting};
-    if (held_.size() - leaving_ > places_) give_way(now);
+    const std::size_t from_client = ++by_client_[client];
+    Held& held = held_[connection] = {socket, now + kRequestTime, {}, Phase::kWaiting, std::move(client)};
+    if (from_client > kConnectionsPerAddress) {
+      cut(held);
+    } else if (held_.size() - leaving_ > places_) {
+      give_way(now);
+    }
   }
   // Whether the server may answer the request that has come whole, which then keeps its place; not once the
   // connection has been told to go.
@@ -176,11 +211,17 @@ class Places {
       found->second.phase = Phase::kWaiting;
     }
   }
-  // The library closes the socket only after this, so a socket is never cut off once reused.
+  // The library closes the socket only after this, so a socket is never cut off once reused. One that the client is
+  // still sending to is kept open beside the library's for a while, and read.
   void closed(MHD_Connection* connection) {
     const std::scoped_lock lock(mutex_);
     if (const auto found = held_.find(connection); found != held_.end()) {
-      if (found->second.phase == Phase::kLeaving) --leaving_;
+      if (found->second.phase == Phase::kLeaving) {
+        --leaving_;
+      } else {
+        linger(found->second.socket);
+      }
+      if (const auto client = by_client_.find(found->second.client); --client->second == 0) by_client_.erase(client);
       held_.erase(found);
     }
   }
@@ -192,6 +233,12 @@ class Places {
     Clock::time_point deadline;
     Clock::time_point queued;  // of the answer, while it waits
     Phase phase;
+    std::string client;
+  };
+  struct Lingering {
+    int socket;  // a copy of the library's, which it has closed
+    Clock::time_point until;
+    std::size_t read;
   };
 
   // The library sees the end of the stream and closes the connection on its own thread.
@@ -217,6 +264,29 @@ class Places {
     if (chosen != nullptr) cut(*chosen);
   }
 
+  // The answer given goes out before the end of the stream, and what the client sends after it is read and dropped,
+  // until it ends the connection or has had its time or its bytes.
+  void linger(int socket) {
+    int unread = 0;
+    if (lingering_.size() >= kLingering || ::ioctl(socket, FIONREAD, &unread) != 0 || unread == 0) return;
+    const int copy = ::fcntl(socket, F_DUPFD_CLOEXEC, 0);
+    if (copy < 0) return;
+    ::shutdown(copy, SHUT_WR);
+    lingering_.push_back({copy, Clock::now() + kLingerTime, 0});
+  }
+
+  // Whether the socket is done with: its client has ended the connection, or has had its time or its bytes.
+  static bool drained(Lingering& lingering, Clock::time_point now) {
+    std::array<char, 16 * 1024> dropped{};
+    for (int read = 0; read < 4; ++read) {
+      const ssize_t size = ::recv(lingering.socket, dropped.data(), dropped.size(), MSG_DONTWAIT);
+      if (size == 0 || (size < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) return true;
+      if (size < 0) break;
+      lingering.read += static_cast<std::size_t>(size);
+    }
+    return lingering.read >= kLingerBytes || now >= lingering.until;
+  }
+
   void run(const std::stop_token& stop) {
     std::unique_lock lock(mutex_);
     while (!stop.stop_requested()) {
@@ -225,6 +295,11 @@ class Places {
       for (auto& [connection, held] : held_) {
         if (held.phase != Phase::kServing && held.phase != Phase::kLeaving && held.deadline < now) cut(held);
       }
+      std::erase_if(lingering_, [now](Lingering& each) {
+        if (!drained(each, now)) return false;
+        ::close(each.socket);
+        return true;
+      });
     }
   }
 
@@ -232,7 +307,9 @@ class Places {
   std::mutex mutex_;
   std::condition_variable_any wake_;
   std::unordered_map<MHD_Connection*, Held> held_;
+  std::unordered_map<std::string, std::size_t> by_client_;  // connections held, leaving ones too
   std::size_t leaving_ = 0;
+  std::vector<Lingering> lingering_;
   std::jthread thread_;  // last, so that it stops before the rest goes
 };
 
@@ -349,14 +426,13 @@ class Server {
   Server(Socket listening, scores::Service& service) : service_(service), places_(places()) {
     const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 2U, 32U);
     const auto connections = static_cast<unsigned>(places() + kLeaving);
-    daemon_ =
-        MHD_start_daemon(MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME | MHD_USE_TURBO, 0,
-                         nullptr, nullptr, &answer, this, MHD_OPTION_LISTEN_SOCKET, listening.get(),
-                         MHD_OPTION_THREAD_POOL_SIZE, threads, MHD_OPTION_CONNECTION_LIMIT, connections,
-                         MHD_OPTION_PER_IP_CONNECTION_LIMIT, kConnectionsPerAddress, MHD_OPTION_CONNECTION_MEMORY_LIMIT,
-                         kConnectionMemory, MHD_OPTION_CONNECTION_TIMEOUT, static_cast<unsigned>(kRequestTime.count()),
-                         MHD_OPTION_NOTIFY_CONNECTION, &notify_connection, this, MHD_OPTION_NOTIFY_COMPLETED,
-                         &notify_completed, this, MHD_OPTION_UNESCAPE_CALLBACK, &unescaped, nullptr, MHD_OPTION_END);
+    daemon_ = MHD_start_daemon(
+        MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME | MHD_USE_TURBO, 0, nullptr, nullptr,
+        &answer, this, MHD_OPTION_LISTEN_SOCKET, listening.get(), MHD_OPTION_THREAD_POOL_SIZE, threads,
+        MHD_OPTION_CONNECTION_LIMIT, connections, MHD_OPTION_CONNECTION_MEMORY_LIMIT, kConnectionMemory,
+        MHD_OPTION_CONNECTION_TIMEOUT, static_cast<unsigned>(kRequestTime.count()), MHD_OPTION_NOTIFY_CONNECTION,
+        &notify_connection, this, MHD_OPTION_NOTIFY_COMPLETED, &notify_completed, this, MHD_OPTION_UNESCAPE_CALLBACK,
+        &unescaped, nullptr, MHD_OPTION_END);
     if (daemon_ == nullptr) throw std::runtime_error("cannot start serving");
     listening.release();  // the library closes it when it stops
   }
@@ -380,13 +456,14 @@ class Server {
   static std::size_t places() {
     rlimit files{};
     ::getrlimit(RLIMIT_NOFILE, &files);
-    const rlim_t wanted = kConnections + kLeaving + kOwnFiles;
+    const rlim_t wanted = kConnections + kLeaving + kLingering + kOwnFiles;
     if (files.rlim_cur < wanted && files.rlim_max > files.rlim_cur) {
       files.rlim_cur = std::min(wanted, files.rlim_max);
       ::setrlimit(RLIMIT_NOFILE, &files);
       ::getrlimit(RLIMIT_NOFILE, &files);
     }
-    return std::clamp<rlim_t>(files.rlim_cur, kOwnFiles + kLeaving + 64, wanted) - kOwnFiles - kLeaving;
+    return std::clamp<rlim_t>(files.rlim_cur, kOwnFiles + kLingering + kLeaving + 64, wanted) - kOwnFiles - kLingering -
+           kLeaving;
   }
 
   static MHD_Result answer(void* self, MHD_Connection* connection, const char* path, const char* method,
@@ -423,7 +500,10 @@ class Server {
       if (!server.places_.serve(connection)) return MHD_NO;
       const engine::HttpRequest::Fields fields =
           form ? scores::parse_form(request->body) : engine::HttpRequest::Fields();
-      const std::string from = form ? client_of(connection) : std::string();
+      const std::string from =
+          form ? scores::client_group(
+                     *MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr)
+               : std::string();
       server.wait_for_answer();
       server.service_.answer(method, path, fields, from, [&server, connection, request](scores::Answer answer) {
         bool set_aside = false;
@@ -456,18 +536,6 @@ class Server {
     MHD_destroy_response(response);
     if (queued == MHD_YES) places_.answering(connection);
     return queued;
-  }
-
-  // The client's address, without its port.
-  static std::string client_of(MHD_Connection* connection) {
-    const sockaddr* address = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr;
-    char text[INET6_ADDRSTRLEN] = {};
-    if (address->sa_family == AF_INET6) {
-      ::inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6*>(address)->sin6_addr, text, sizeof text);
-    } else if (address->sa_family == AF_INET) {
-      ::inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(address)->sin_addr, text, sizeof text);
-    }
-    return text;
   }
 
   void wait_for_answer() {
@@ -531,7 +599,7 @@ void serve(const Options& options) {
   Socket listening = listen_on(options);
   const int port = port_of(listening);
   const Server server(std::move(listening), service);
-  std::cout << "Serving on http://" << options.host << ':' << port << std::endl;
+  std::cout << "Serving on http://" << address_of(options, port) << std::endl;
   int received = 0;
   sigwait(&stop_signals, &received);
   service.stop_uploads();

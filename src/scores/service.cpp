@@ -1,6 +1,8 @@
 #include "scores/service.h"
 
+#include <arpa/inet.h>
 #include <fmt/core.h>
+#include <netinet/in.h>
 #include <openssl/evp.h>
 
 #include <algorithm>
@@ -55,7 +57,9 @@ std::vector<std::string> pieces(const Form& form, std::string_view name, char se
   std::vector<std::string> pieces = engine::split(field(form, name), separator);
   if (pieces.size() > most) throw BadUpload(fmt::format("The field {} has too many parts.", name));
   for (std::string& piece : pieces) {
-    if (!common::is_printable(piece)) throw BadUpload(fmt::format("The field {} holds a control character.", name));
+    if (!common::is_printable(piece)) {
+      throw BadUpload(fmt::format("The field {} holds a character that a name leaves out.", name));
+    }
     if (engine::count_characters(piece) > longest) throw BadUpload(fmt::format("The field {} is too long.", name));
     if (!common::has_visible(piece)) throw BadUpload(fmt::format("The field {} has an empty part.", name));
     if (engine::stacked_accents(piece) > engine::kMostAccents) {
@@ -78,7 +82,7 @@ Entry label_entry(const Form& form) {
   if (field(form, "ff") != common::check_text(number(form, "aa"), name, score)) {
     throw BadUpload("The check text is wrong.");
   }
-  if (!common::is_printable(name)) throw BadUpload("The field bb holds a control character.");
+  if (!common::is_printable(name)) throw BadUpload("The field bb holds a character that a name leaves out.");
   if (engine::count_characters(name) > common::kLongestName) throw BadUpload("The field bb is too long.");
   if (!common::has_visible(name)) throw BadUpload("The field bb shows no character.");
   if (engine::stacked_accents(name) > engine::kMostAccents) {
@@ -249,6 +253,23 @@ std::string Service::page(int campaign, Ranking ranking, int page) {
     text += fmt::format("{}{}.  {}\n{}", text.empty() ? "" : "\n\n", ++place, entry.headline, entry.detail);
   }
   return text;
+}
+
+std::string client_group(const sockaddr& address) {
+  char text[INET6_ADDRSTRLEN] = {};
+  if (address.sa_family == AF_INET) {
+    ::inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in&>(address).sin_addr, text, sizeof text);
+    return text;
+  }
+  if (address.sa_family != AF_INET6) return {};
+  in6_addr bytes = reinterpret_cast<const sockaddr_in6&>(address).sin6_addr;
+  if (IN6_IS_ADDR_V4MAPPED(&bytes)) {
+    ::inet_ntop(AF_INET, &bytes.s6_addr[12], text, sizeof text);
+    return text;
+  }
+  std::fill(std::begin(bytes.s6_addr) + 8, std::end(bytes.s6_addr), 0);
+  ::inet_ntop(AF_INET6, &bytes, text, sizeof text);
+  return std::string(text) + "/64";
 }
 
 bool is_token(std::string_view text) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/socket.h>
+
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -78,6 +80,11 @@ class Service {
   Store store_;
   std::unique_ptr<NewGames> new_games_;
 };
+
+// The client behind an address, as every bound of one client counts it: an IPv4 address as it stands, and so an IPv6
+// one that is mapped from it, and any other IPv6 address by its first 64 bits, since one host is commonly given all the
+// addresses of such a prefix. Empty for an address of another family.
+std::string client_group(const sockaddr& address);
 
 // Whether the text is a token in HTTP, as a header's name or a media type must be.
 bool is_token(std::string_view text);

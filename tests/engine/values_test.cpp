@@ -91,6 +91,12 @@ TEST(Strings, ATypedNameKeepsWhatShowsAndCutsBetweenWholeCharacters) {
       {"a\U0001F44D\U0001F3FD", 2, "a"},
       {"a\U0001F1F5\U0001F1F1\U0001F1E9\U0001F1EA", 4, "a\U0001F1F5\U0001F1F1"},
       {"\u2764\uFE0F\u2764\uFE0F", 3, "\u2764\uFE0F"},
+      // Marks of every script stack four deep at most; those beside a letter leave the count as it was.
+      {"\u0E01\u0E31\u0E34\u0E47\u0E48\u0E49\u0E4A", 30, "\u0E01\u0E31\u0E34\u0E47\u0E48"},
+      {"\u0915\u0901\u093E\u0901\u0901\u0901\u0901", 30, "\u0915\u0901\u093E\u0901\u0901\u0901"},
+      {"a\uA670\uA670\uA670\uA670\uA670", 30, "a\uA670\uA670\uA670\uA670"},
+      {"\u101C\u103B\u103E\u1031\u102C\u1037", 30, "\u101C\u103B\u103E\u1031\u102C\u1037"},
+      {"\uFDD0a\uFDEF\U0001FFFE\U0010FFFFb", 30, "ab"},
   };
   for (const Case& each : cases) EXPECT_EQ(typed_name(each.typed, each.count), each.kept) << each.typed;
 

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "common/score_protocol.h"
+#include "engine/strings.h"
 #include "frontend/bridge/widget_proxy.h"
 #include "played/played_company.h"
 
@@ -108,6 +109,41 @@ void enter_each(driver::Player& player, const std::string& field) {
   QGuiApplication::clipboard()->setText(QString("Nova") + QChar(0xD800) + "Quill" + QChar(0xDC00));
   player.paste(field);
   EXPECT_TRUE(player.sees("NovaQuill")) << field;
+}
+
+// The front end lets marks, format characters and blanks into a name by Qt's categories, and the field and the server
+// then read them from the engine's table: the two agree on every character that Qt knows.
+TEST(TypedNames, TheEngineKnowsTheCategoriesOfQt) {
+  const auto of_qt = [](char32_t code) {
+    switch (QChar::category(code)) {
+      case QChar::Other_Control:
+        return engine::Category::kControl;
+      case QChar::Other_Format:
+        return engine::Category::kFormat;
+      case QChar::Mark_NonSpacing:
+        return engine::Category::kNonspacingMark;
+      case QChar::Mark_SpacingCombining:
+        return engine::Category::kSpacingMark;
+      case QChar::Mark_Enclosing:
+        return engine::Category::kEnclosingMark;
+      case QChar::Separator_Space:
+        return engine::Category::kSpaceSeparator;
+      case QChar::Separator_Line:
+        return engine::Category::kLineSeparator;
+      case QChar::Separator_Paragraph:
+        return engine::Category::kParagraphSeparator;
+      default:
+        return engine::Category::kOther;
+    }
+  };
+  std::vector<char32_t> differing;
+  for (char32_t code = 0; code <= 0x10FFFF; ++code) {
+    // A character that Qt does not know yet may be one of a newer Unicode.
+    if (QChar::unicodeVersion(code) != QChar::Unicode_Unassigned && engine::category_of(code) != of_qt(code)) {
+      differing.push_back(code);
+    }
+  }
+  EXPECT_THAT(differing, testing::IsEmpty());
 }
 
 // Long names are elided where a surface shows them on one line; nothing else may go wrong with them.

@@ -189,6 +189,36 @@ TEST_F(ScoreTransport, ReadsNoBodyPastItsBoundWhateverItsLengthSays) {
 }
 
 // Only a form's body is read; other requests are answered from their headers, a body or none.
+// A request refused before all of it is read gets its answer and then the end of the connection, even while the client
+// goes on sending: a socket closed with bytes unread would reset the connection instead, and a client may then lose
+// the answer.
+TEST_F(ScoreTransport, EndsTheConnectionCleanlyAfterRefusingARequestItHasNotReadWhole) {
+  std::string headers = "GET " + kPage + " HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+  for (int line = 0; line < 300; ++line) headers += fmt::format("X-Line-{}: {}\r\n", line, std::string(60, 'x'));
+  const struct {
+    const char* what;
+    std::string opening;
+    std::string rest;
+    int status;
+  } cases[] = {
+      {"headers past the bound", headers, "X-More: " + std::string(200'000, 'x') + "\r\n\r\n", 431},
+      {"a form past the bound",
+       post_with("Content-Type: application/x-www-form-urlencoded\r\nContent-Length: 300000\r\n",
+                 std::string(100'000, 'a')),
+       std::string(200'000, 'a'), 413},
+  };
+  for (const auto& [what, opening, rest, status] : cases) {
+    Connection connection(server.port());
+    connection.send(opening);
+    std::this_thread::sleep_for(50ms);  // so that the answer comes before the rest
+    connection.send(rest);
+    EXPECT_EQ(connection.answer().status, status) << what;
+    EXPECT_TRUE(connection.closed_within(3000ms)) << what;
+    EXPECT_FALSE(connection.was_reset()) << what;
+  }
+  EXPECT_EQ(read_page().status, 200);
+}
+
 TEST_F(ScoreTransport, AnswersOtherMethodsWhateverBodyTheyCarry) {
   const auto with_body = [](const std::string& method, const std::string& path) {
     return fmt::format("{} {} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 20000\r\n\r\n{}", method, path,
@@ -235,6 +265,29 @@ TEST(ScoreServerOptions, BoundTheNewGamesOfAnAddress) {
     fakes::ScoreServer refused(folder.path() / "other.sqlite", 0, 5s, {"--new-games-per-hour", count});
     EXPECT_EQ(refused.end(2s, false), 2) << count;
   }
+}
+
+// An IPv6 address is written in brackets; the server then takes IPv4 clients beside IPv6 ones.
+TEST(ScoreServerOptions, ListenOnAnIPv6AddressInBrackets) {
+  const fakes::TemporaryFolder folder;
+  fakes::ScoreServer server(folder.path() / "scores.sqlite", 0, 5s, {"--listen", "[::]:0"});
+  ASSERT_NE(server.port(), 0);
+  Connection ipv4(server.port());
+  ipv4.send(fakes::get_request(kPage));
+  EXPECT_EQ(ipv4.answer().status, 200);
+
+  const int ipv6 = ::socket(AF_INET6, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in6 loopback{.sin6_family = AF_INET6, .sin6_port = htons(static_cast<std::uint16_t>(server.port()))};
+  loopback.sin6_addr = in6addr_loopback;
+  ASSERT_EQ(::connect(ipv6, reinterpret_cast<sockaddr*>(&loopback), sizeof loopback), 0);
+  const std::string request = fakes::get_request(kPage);
+  ASSERT_EQ(::send(ipv6, request.data(), request.size(), MSG_NOSIGNAL), static_cast<ssize_t>(request.size()));
+  timeval patience{.tv_sec = 2, .tv_usec = 0};
+  ::setsockopt(ipv6, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+  std::array<char, 64> answer{};
+  const ssize_t read = ::recv(ipv6, answer.data(), answer.size(), 0);
+  ::close(ipv6);
+  EXPECT_THAT(std::string(answer.data(), std::max<ssize_t>(read, 0)), testing::StartsWith("HTTP/1.1 200 "));
 }
 
 TEST_F(ScoreTransport, ASecondServerOnTheSamePortSaysSoAndEnds) {

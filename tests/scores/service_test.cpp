@@ -1,5 +1,6 @@
 #include "scores/service.h"
 
+#include <arpa/inet.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -234,6 +235,40 @@ TEST_F(ScoreService, TakesEveryTypedNameThatShowsACharacter) {
   EXPECT_THAT(get("Qvofree/gets2.php"), testing::Not(HasSubstr(fmt::format("\n\n{}.  ", uploaded + 1))));
 }
 
+// The server takes in a name what the game's name field keeps, by the same categories of Unicode: marks of every
+// script stack four deep on a letter at most and show nothing alone, and format characters and the codes that are no
+// characters show nothing.
+TEST_F(ScoreService, TakesTheCharactersThatANameFieldKeeps) {
+  const std::string kThai = "\u0E01";  // a letter
+  const struct {
+    std::string name;
+    int status;
+  } cases[] = {
+      {"Zażółć gęślą jaźń", 200},
+      {"\U0001F3B8 Nova \u2764\uFE0F", 200},
+      {"\U0001F469\U0001F3FD\u200D\U0001F4BB", 200},
+      {kThai + "\u0E31\u0E49", 200},
+      {accented(kThai, 4, "\u0E48"), 200},
+      {accented(kThai, 5, "\u0E48"), 400},
+      {kThai + "\u0E31\u0E34\u0E47\u0E48\u0E4E", 400},
+      {accented("\u0915", 5, "\u0901"), 400},         // Devanagari
+      {accented("a", 5, "\uA670"), 400},              // a mark around the letter
+      {accented("a", 5, "\u0E48\u093E"), 400},        // marks beside the letter leave the others on it
+      {"\u101C\u103B\u103E\u1031\u102C\u1037", 200},  // Burmese: three of its marks stand beside the letter
+      {"\u0E31\u0E34", 400},
+      {"\u093E\u093F", 400},
+      {"\uFDD0\uFDEF", 400},
+      {"\uFFFE\uFFFF\U0001FFFF\U0010FFFE", 400},
+      {"Nova\uFDD0", 400},
+      {"\U00013439\U0001343F", 400},
+      {"\U000E0020\U000E007F", 400},
+  };
+  for (const auto& [name, status] : cases) {
+    const Answer answer = post(upload(3, name, 10));
+    EXPECT_EQ(answer.status, status) << name << ": " << answer.text;
+  }
+}
+
 // An address has its share of new games an hour; games it entered replace their entries whatever it has taken, and
 // the game's own rankings, which have no client, have no bound.
 TEST(ScoreServiceBound, RefusesNewGamesPastTheShareOfTheirAddress) {
@@ -266,6 +301,43 @@ TEST(ScoreServiceBound, GivesBackOneNewGameForEachShareOfAnHour) {
   EXPECT_FALSE(games.take("a", start + 22min));
   for (int each = 0; each < 3; ++each) EXPECT_TRUE(games.take("a", start + 3h)) << each;
   EXPECT_FALSE(games.take("a", start + 3h));
+}
+
+// One host commonly holds a whole IPv6 prefix of 64 bits, and a server listening on IPv6 sees IPv4 clients as mapped
+// addresses: each counts as one client, whatever address of its own it takes.
+TEST(ScoreServiceBound, CountsAnIPv6ClientByItsPrefixAndAMappedOneAsIPv4) {
+  const auto group = [](const char* text) {
+    sockaddr_storage address{};
+    if (std::string_view(text).find(':') == std::string_view::npos) {
+      auto& ipv4 = reinterpret_cast<sockaddr_in&>(address);
+      ipv4.sin_family = AF_INET;
+      EXPECT_EQ(::inet_pton(AF_INET, text, &ipv4.sin_addr), 1) << text;
+    } else {
+      auto& ipv6 = reinterpret_cast<sockaddr_in6&>(address);
+      ipv6.sin6_family = AF_INET6;
+      EXPECT_EQ(::inet_pton(AF_INET6, text, &ipv6.sin6_addr), 1) << text;
+    }
+    return client_group(reinterpret_cast<const sockaddr&>(address));
+  };
+  const struct {
+    const char* address;
+    const char* group;
+  } cases[] = {
+      {"127.0.0.1", "127.0.0.1"},
+      {"203.0.113.9", "203.0.113.9"},
+      {"::ffff:203.0.113.9", "203.0.113.9"},
+      {"::ffff:127.0.0.1", "127.0.0.1"},
+      {"2001:db8:1:2::1", "2001:db8:1:2::/64"},
+      {"2001:db8:1:2:ffff:ffff:ffff:ffff", "2001:db8:1:2::/64"},
+      {"2001:db8:1:2:a:b:c:d", "2001:db8:1:2::/64"},
+      {"2001:db8:1:3::1", "2001:db8:1:3::/64"},
+      {"::1", "::/64"},
+      {"fe80::1234:5678", "fe80::/64"},
+      {"::ffff:0:203.0.113.9", "::/64"},  // translated, not mapped
+  };
+  for (const auto& [address, expected] : cases) EXPECT_EQ(group(address), expected) << address;
+  sockaddr unix_socket{.sa_family = AF_UNIX, .sa_data = {}};
+  EXPECT_EQ(client_group(unix_socket), "");
 }
 
 TEST_F(ScoreService, StreamsTakeTheWholeUnsignedRange) {

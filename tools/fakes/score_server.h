@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
@@ -85,6 +86,7 @@ class Connection {
   bool send(std::string_view bytes) {
     while (!bytes.empty()) {
       const ssize_t sent = ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+      reset_ = reset_ || (sent < 0 && errno == ECONNRESET);
       if (sent <= 0) return false;
       bytes.remove_prefix(static_cast<std::size_t>(sent));
     }
@@ -116,6 +118,8 @@ class Connection {
     while (receive(deadline)) read_.clear();
     return !timed_out_;
   }
+  // Whether the connection was reset, rather than ended.
+  bool was_reset() const { return reset_; }
 
  private:
   bool receive(Clock::time_point deadline) {
@@ -125,6 +129,7 @@ class Connection {
     if (timed_out_) return false;
     char bytes[16 * 1024];
     const ssize_t count = ::recv(socket_, bytes, sizeof bytes, 0);
+    reset_ = reset_ || (count < 0 && errno == ECONNRESET);
     if (count <= 0) return false;
     read_.append(bytes, static_cast<std::size_t>(count));
     return true;
@@ -134,6 +139,7 @@ class Connection {
   int socket_;
   std::string read_;
   bool timed_out_ = false;
+  bool reset_ = false;
 };
 
 // Clients that each keep `each` connections from an address of their own (127.0.0.2 on), every one asking for `path`
