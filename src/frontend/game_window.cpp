@@ -30,6 +30,13 @@ namespace {
 
 QString layout_module(const WindowStyle& style) { return style.company ? "Company" : "Label"; }
 
+// How often the slow decorations that run all along (sparks, a ticker, beating bars) move: at about half the frame
+// rate, which looks the same for such slow drifts, and lets the software renderer draw half as many frames. All of
+// them move in the same frame.
+constexpr double kSlowStep = 1.0 / 30;
+// A frame that comes a little early still moves them, so that they keep an even pace.
+constexpr double kEarlyFrame = 0.008;
+
 // The layouts of the screens that the scene shows first.
 std::vector<QUrl> first_layouts(engine::SceneLoader& scenes, const WindowStyle& style) {
   std::vector<QUrl> layouts;
@@ -57,7 +64,8 @@ GameWindow::GameWindow(engine::SceneLoader& scenes, WindowStyle style, QQuickRen
     : LayoutEngine(first_layouts(scenes, style)),
       QQuickWindow(render_control),
       scenes_(scenes),
-      bridge_(qml_, layout_module(style)) {
+      bridge_(qml_, layout_module(style)),
+      animated_(style.animated) {
   paint_sprites_ahead_until_drawn(*this);
   setTitle("Tunecrest");
   setIcon(QPixmap::fromImage(art::paint_sprite(style.company ? "app/company" : "app/label", {128, 128})));
@@ -84,6 +92,14 @@ void GameWindow::frame(double seconds) {
   tap_guard_.advance(seconds);
   scenes_.frame(seconds);
   sync();
+  if (animated_ && running_ && seconds > 0) {
+    clock_ += seconds;
+    canvas_->setProperty("clock", clock_);
+    if (clock_ - slow_clock_ >= kSlowStep - kEarlyFrame) {
+      slow_clock_ = clock_;
+      canvas_->setProperty("slowClock", slow_clock_);
+    }
+  }
   tap_guard_.frame_drawn();
 }
 

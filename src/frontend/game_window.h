@@ -82,6 +82,10 @@ class GameWindow final : private LayoutEngine, public QQuickWindow {
   Bridge bridge_;
   std::unique_ptr<QQuickItem> canvas_;
   bool running_ = false;  // whether frame() has been given time
+  bool animated_;
+  // The decorations' clocks, in seconds of wall time: one for every frame, and one that the slow ones follow.
+  double clock_ = 0;
+  double slow_clock_ = 0;
   std::unique_ptr<Slot> scene_slot_;
   int shown_load_ = -1;
   TapGuard tap_guard_;

@@ -7,6 +7,8 @@ Rectangle {
     required property bool company
     required property bool animated
     property bool running: false
+    property real clock: 0
+    property real slowClock: 0
     readonly property Item stage: stage
     readonly property Item overlays: overlays
     readonly property real zoom: Math.max(0.1, Math.min(parent.width / 1280, parent.height / 720))
@@ -28,6 +30,8 @@ Rectangle {
     Binding { target: Theme; property: "company"; value: root.company }
     Binding { target: Theme; property: "animated"; value: root.animated }
     Binding { target: Theme; property: "running"; value: root.running }
+    Binding { target: Theme; property: "clock"; value: root.clock }
+    Binding { target: Theme; property: "slowClock"; value: root.slowClock }
     Binding { target: Theme; property: "pixelRatio"; value: root.zoom * root.Screen.devicePixelRatio }
     Binding { target: Theme; property: "overlayLayer"; value: overlays }
     Binding { target: Theme; property: "overlayShelf"; value: root.shelf }

@@ -10,8 +10,15 @@ Item {
     property color tone: Theme.violet
     property int count: sparks ? 26 : 56
     readonly property bool tinted: widget !== null && widget.hasColor
-    property real time: 0
+    readonly property bool running: visible && Theme.animated
+    // Of the clock below, from when they last began to run.
+    property real startedAt: 0
+    readonly property real time: running ? ((clock() - startedAt) / (sparks ? 90 : 22)) % 1 : 0
 
+    // Sparks drift slowly enough for the slow clock; confetti falls and turns with every frame.
+    function clock(): real {
+        return sparks ? Theme.slowClock : Theme.clock
+    }
     // The same scatter every time, without a table.
     function scatter(index: int, salt: int): real {
         return Math.abs(Math.sin(index * 127.1 + salt * 311.7) * 43758.5453) % 1
@@ -21,13 +28,8 @@ Item {
     opacity: !widget || widget.on ? 1 : 0
 
     Behavior on opacity { enabled: Theme.animated; NumberAnimation { duration: 700 } }
-    NumberAnimation on time {
-        running: root.visible && Theme.animated
-        loops: Animation.Infinite
-        from: 0
-        to: 1
-        duration: root.sparks ? 90000 : 22000
-    }
+    onRunningChanged: startedAt = clock()
+    Component.onCompleted: startedAt = clock()
 
     Repeater {
         model: root.visible ? root.count : 0

@@ -9,6 +9,10 @@ QtObject {
     property bool animated: true
     // Whether the game's time has begun to run, which it does once the first screen has shown.
     property bool running: false
+    // Seconds of wall time that the decorations which run all along follow, so that they all move in one frame. The
+    // slow clock, for slow drifts, steps at half the frame rate. Both stand still where nothing is animated.
+    property real clock: 0
+    property real slowClock: 0
     property real pixelRatio: 1
     property Item overlayLayer
     property Item overlayShelf

@@ -8,18 +8,13 @@ Rectangle {
 
     readonly property var panels: ui.panels
     readonly property var campaignIcons: ["podcasts", "album", "radio"]
-    property real beat
+    // From the slow clock, and only while something that it drives shows.
+    readonly property real beat: Theme.animated && (panels.DynamicGoalsAnim.shown || panels.DolAnim.shown)
+                                 ? (Theme.slowClock % 2.4) / 2.4 * 2 * Math.PI
+                                 : 0
 
     implicitHeight: 88
     color: Theme.bar
-
-    NumberAnimation on beat {
-        running: Theme.animated
-        loops: Animation.Infinite
-        from: 0
-        to: 2 * Math.PI
-        duration: 2400
-    }
 
     Line {
         anchors.fill: parent
@@ -82,9 +77,12 @@ Rectangle {
             Line {
                 spacing: Theme.tight
 
-                Row {
+                // Placed by hand and of a fixed size: a positioner or a layout around bars whose height beats would
+                // ask for a second frame after every step.
+                Item {
                     visible: root.panels.DolAnim.shown
-                    spacing: 2
+                    implicitWidth: 4 * 4 + 3 * 2
+                    implicitHeight: 18
                     Layout.preferredHeight: 18
 
                     Repeater {
@@ -93,6 +91,7 @@ Rectangle {
                         Rectangle {
                             required property int index
 
+                            x: index * 6
                             y: 18 - height
                             width: 4
                             height: 11 + 7 * Math.sin(root.beat * (2 + index % 3) + 2 * index)
