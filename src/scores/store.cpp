@@ -9,6 +9,7 @@
 #include <exception>
 #include <future>
 #include <map>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -367,8 +368,11 @@ struct Store::Leaders {
 
 struct Store::Ranks {
   std::map<RankingKey, Places> by_campaign;
+  // A row of the changes past its id: the serial, campaign, ranking and value that it notes.
+  using Note = std::array<std::optional<std::int64_t>, 4>;
   std::int64_t data_version = 0;
   std::int64_t seen = 0;  // the last change read or noted
+  Note seen_note;         // what that change noted; nothing for the server's own
   // The leading places as last shown, and the rankings whose leading places may have changed since.
   std::map<RankingKey, std::shared_ptr<const Leading>> leading;
   std::set<RankingKey> changed;
@@ -418,6 +422,14 @@ struct Store::Ranks {
     texts_changed = false;
   }
 
+  static Note note_of(const Connection::Query& change) {
+    Note note;
+    for (std::size_t column = 0; column < note.size(); ++column) {
+      if (!change.is_null(static_cast<int>(column) + 1)) note[column] = change.number(static_cast<int>(column) + 1);
+    }
+    return note;
+  }
+
   void build(Connection& writer) {
     by_campaign.clear();
     std::map<RankingKey, std::vector<Place>> read;
@@ -433,7 +445,13 @@ struct Store::Ranks {
       by_campaign[key].assign(std::move(places));
     }
     all_changed();
-    seen = writer.number("SELECT coalesce(max(id), 0) FROM changes");
+    seen = 0;
+    seen_note = {};
+    Connection::Query last(writer, "SELECT id, serial, campaign, ranking, value FROM changes ORDER BY id DESC LIMIT 1");
+    if (last.step()) {
+      seen = last.number(0);
+      seen_note = note_of(last);
+    }
     data_version = writer.number("PRAGMA data_version");
   }
 
@@ -445,10 +463,14 @@ struct Store::Ranks {
     bool noted = true;
     {
       Connection::Query changes(
-          writer, "SELECT id, serial, campaign, ranking, value FROM changes WHERE id > ? ORDER BY id", seen);
+          writer, "SELECT id, serial, campaign, ranking, value FROM changes WHERE id >= ? ORDER BY id", seen);
+      // The last change seen must still be there as it was: changes emptied and noted again are numbered anew, and
+      // those that took the numbers already seen would go unread.
+      noted = seen <= 0 || (changes.step() && changes.number(0) == seen && note_of(changes) == seen_note);
       std::int64_t expected = seen + 1;
       for (; noted && changes.step(); ++expected) {
         noted = changes.number(0) == expected && !changes.is_null(1) && serials.size() < kMostChanges;
+        seen_note = note_of(changes);
         if (!changes.is_null(2)) {
           const auto found =
               by_campaign.find({static_cast<int>(changes.number(2)), static_cast<common::Ranking>(changes.number(3))});
@@ -615,7 +637,9 @@ void Store::answer_uploads() {
 // then ranks each in turn as if it had been written alone.
 void Store::write(const std::vector<std::unique_ptr<Upload>>& uploads) noexcept {
   Connection& writer = *writer_;
-  std::int64_t seen = ranks_->seen;  // the last change that the ranks hold, should the transaction fail
+  // The last change that the ranks hold, should the transaction fail.
+  std::int64_t seen = ranks_->seen;
+  Ranks::Note seen_note = ranks_->seen_note;
   try {
     writer.run("BEGIN IMMEDIATE");
     try {
@@ -629,6 +653,7 @@ void Store::write(const std::vector<std::unique_ptr<Upload>>& uploads) noexcept 
           throw;
         }
         seen = ranks_->seen;
+        seen_note = ranks_->seen_note;
       }
       for (const std::unique_ptr<Upload>& upload : uploads) {
         writer.run("SAVEPOINT upload");
@@ -661,6 +686,7 @@ void Store::write(const std::vector<std::unique_ptr<Upload>>& uploads) noexcept 
         }
       }
       ranks_->seen = writer.number("INSERT INTO changes (serial) VALUES (NULL) RETURNING id");
+      ranks_->seen_note = {};
       if (ranks_->seen / kKeptChanges != seen / kKeptChanges) {
         Connection::Query old(writer, "DELETE FROM changes WHERE id <= ?", ranks_->seen - kKeptChanges);
         old.step();
@@ -676,6 +702,7 @@ void Store::write(const std::vector<std::unique_ptr<Upload>>& uploads) noexcept 
     }
     // The note of this transaction went with it.
     ranks_->seen = seen;
+    ranks_->seen_note = seen_note;
     return;
   }
   for (const std::unique_ptr<Upload>& upload : uploads) {

@@ -168,6 +168,8 @@ TEST(ScoreStore, CatchesUpWithAnotherProgramsChanges) {
       {"INSERT OR IGNORE INTO entries SELECT * FROM entries WHERE game = 3004", true},
       {"VACUUM", false},
       {"DELETE FROM changes; UPDATE entries SET value = 0 WHERE game = 3005", false},
+      // Emptied again, and noted anew past the numbers of the changes already read.
+      {"DELETE FROM changes; DELETE FROM entries WHERE game BETWEEN 4000 AND 4100", false},
   };
   // Opening reads every entry, as catching up with a few changes must not.
   const Clock::time_point opening = Clock::now();
