@@ -222,8 +222,8 @@ TEST_F(ScoreTransport, EndsTheConnectionCleanlyAfterRefusingARequestItHasNotRead
 // One client whose refused requests are read after their answers takes no more than its share of the places where
 // that is done, so that another's refused request still ends cleanly.
 TEST_F(ScoreTransport, LeavesOthersAPlaceToEndARefusedRequestCleanly) {
-  const std::string opening = post_with(
-      "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: 300000\r\n", std::string(100'000, 'a'));
+  const std::string opening = post_with("Content-Type: application/x-www-form-urlencoded\r\nContent-Length: 300000\r\n",
+                                        std::string(100'000, 'a'));
   std::vector<std::unique_ptr<Connection>> greedy;
   for (int each = 0; each < 64; ++each) {
     greedy.push_back(std::make_unique<Connection>(server.port(), "127.0.0.2"));
