@@ -37,7 +37,9 @@ constexpr std::size_t kMostChanges = 100'000;
 
 // With a write-ahead log, a finished transaction survives the death of the process, and the file is read while an
 // upload is written. An entry belongs to its game's id and owner together. The order of a ranking is kept in memory
-// alone: an index of it would cost each upload as much again as the rest of its writing.
+// alone: an index of it would cost each upload as much again as the rest of its writing. A table ordered by game
+// would spare no page either, since entries are also found by serial: an index of serials is then the random page
+// that the table is now, and the upload wrote more of the log.
 constexpr const char* kSchema = R"(
   CREATE TABLE entries (
     serial INTEGER PRIMARY KEY, campaign INTEGER NOT NULL, game INTEGER NOT NULL, owner BLOB NOT NULL,
@@ -665,9 +667,9 @@ void Store::write(const std::vector<std::unique_ptr<Upload>>& uploads) noexcept 
           // RETURNING would gather its rows in a table of its own for each statement, which costs more than
           // reading them first; the rows read are still at hand for the DELETE.
           {
-            Connection::Query old(writer,
-                                  "SELECT ranking, value, serial FROM entries WHERE campaign = ? AND game = ? AND owner = ?",
-                                  upload->campaign, upload->game_id, upload->owner);
+            Connection::Query old(
+                writer, "SELECT ranking, value, serial FROM entries WHERE campaign = ? AND game = ? AND owner = ?",
+                upload->campaign, upload->game_id, upload->owner);
             while (old.step()) {
               upload->removed.push_back({static_cast<common::Ranking>(old.number(0)), {old.number(1), old.number(2)}});
             }
