@@ -80,16 +80,25 @@ void LetteringChoice::follow() {
   for (const auto signal : {&QQuickItem::widthChanged, &QQuickItem::heightChanged, &QQuickItem::visibleChanged}) {
     followed_.push_back(connect(text, signal, this, again));
   }
-  // Where the words lie on the art moves with every item between them.
+  // Where the words lie on the art moves with every item between them, and another art may come under them.
+  std::vector<QMetaObject::Connection> between;
   for (QQuickItem* item = text; item != nullptr; item = item->parentItem()) {
     if (item->property("isArt").toBool()) {
       art_ = qobject_cast<SpriteItem*>(item);
-      if (art_ != nullptr) followed_.push_back(connect(art_, &SpriteItem::revisionChanged, this, again));
+      if (art_ == nullptr) break;
+      followed_.insert(followed_.end(), between.begin(), between.end());
+      followed_.push_back(connect(art_, &SpriteItem::revisionChanged, this, again));
       return;
     }
-    followed_.push_back(connect(item, &QQuickItem::xChanged, this, again));
-    followed_.push_back(connect(item, &QQuickItem::yChanged, this, again));
+    between.push_back(connect(item, &QQuickItem::xChanged, this, again));
+    between.push_back(connect(item, &QQuickItem::yChanged, this, again));
+    between.push_back(connect(item, &QQuickItem::parentChanged, this, [this] {
+      follow();
+      choose_again();
+    }));
   }
+  // Words on no art keep the colour that they were given.
+  for (const QMetaObject::Connection& connection : between) disconnect(connection);
 }
 
 void LetteringChoice::updatePolish() {

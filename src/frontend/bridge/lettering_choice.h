@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QMetaObject>
+#include <QPointer>
 #include <QQuickItem>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
@@ -78,7 +79,7 @@ class LetteringChoice : public QQuickItem {
   bool in_colour_ = false;
   QVariant lettering_ = QVariant::fromValue(nullptr);
 
-  SpriteItem* art_ = nullptr;
+  QPointer<SpriteItem> art_;
   std::vector<QMetaObject::Connection> followed_;
   bool choosing_ = false;  // the Text changes as it takes what is chosen, which asks for no choice again
 };
