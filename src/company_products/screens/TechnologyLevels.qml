@@ -20,7 +20,7 @@ Item {
 
                 // Made once the dialog is laid out, so that the levels are not laid out again for each size it passes
                 // through meanwhile.
-                Component.onCompleted: levels.model = ui.level.length
+                Component.onCompleted: levels.model = Qt.binding(() => ui.level.length)
 
                 Rectangle {
                     id: place
