@@ -377,6 +377,8 @@ struct Store::Ranks {
   // A row of the changes past its id: the serial, campaign, ranking and value that it notes.
   using Note = std::array<std::optional<std::int64_t>, 4>;
   std::int64_t data_version = 0;
+  // Of the schema as last read: a trigger dropped and made again meanwhile leaves changes unnoted.
+  std::int64_t schema_version = -1;
   std::int64_t seen = 0;  // the last change read or noted
   Note seen_note;         // what that change noted; nothing for the server's own
   // The leading places as last shown, and the rankings whose leading places may have changed since.
@@ -459,12 +461,14 @@ struct Store::Ranks {
       seen_note = note_of(last);
     }
     data_version = writer.number("PRAGMA data_version");
+    schema_version = writer.number("PRAGMA schema_version");
   }
 
   // Removes each place that the changes since the last one seen say a row had, and then places each row they name
   // as the file now holds it, so that the ranks match the file whatever order the changes came in. Reads all again
   // where changes went unnoted, or were removed before they were read, or are too many.
   void catch_up(Connection& writer) {
+    if (writer.number("PRAGMA schema_version") != schema_version) return build(writer);
     std::vector<std::int64_t> serials;
     bool noted = true;
     {

@@ -166,6 +166,12 @@ TEST(ScoreStore, CatchesUpWithAnotherProgramsChanges) {
        "WHERE game = 3002",
        true},
       {"INSERT OR IGNORE INTO entries SELECT * FROM entries WHERE game = 3004", true},
+      // A trigger dropped for a while: the row written meanwhile goes unnoted, though the one removed beside it is.
+      {"BEGIN; DROP TRIGGER entry_inserted; INSERT INTO entries (campaign, game, owner, ranking, value, headline, "
+       "detail) VALUES (0, 9, x'01', 0, 9999998, 'Unnoted', ''); DELETE FROM entries WHERE game = 4200; "
+       "CREATE TRIGGER entry_inserted AFTER INSERT ON entries BEGIN INSERT INTO changes (serial) VALUES (new.serial); "
+       "END; COMMIT",
+       false},
       {"VACUUM", false},
       {"DELETE FROM changes; UPDATE entries SET value = 0 WHERE game = 3005", false},
       // Emptied again, and noted anew past the numbers of the changes already read.
