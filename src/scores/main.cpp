@@ -52,6 +52,8 @@ constexpr unsigned kLeaving = 64;
 // Closed at once, a socket with unread bytes resets the connection, and a client that is still sending may lose
 // the answer.
 constexpr unsigned kLingering = 64;
+// So that one client cannot take every such place from the others.
+constexpr unsigned kLingeringPerClient = 8;
 constexpr std::chrono::seconds kLingerTime{2};
 constexpr std::size_t kLingerBytes = 1024 * 1024;
 // The files that the server opens besides its connections.
@@ -219,7 +221,7 @@ class Places {
       if (found->second.phase == Phase::kLeaving) {
         --leaving_;
       } else {
-        linger(found->second.socket);
+        linger(found->second.socket, found->second.client);
       }
       if (const auto client = by_client_.find(found->second.client); --client->second == 0) by_client_.erase(client);
       held_.erase(found);
@@ -239,6 +241,7 @@ class Places {
     int socket;  // a copy of the library's, which it has closed
     Clock::time_point until;
     std::size_t read;
+    std::string client;
   };
 
   // The library sees the end of the stream and closes the connection on its own thread.
@@ -266,13 +269,17 @@ class Places {
 
   // The answer given goes out before the end of the stream, and what the client sends after it is read and dropped,
   // until it ends the connection or has had its time or its bytes.
-  void linger(int socket) {
+  void linger(int socket, const std::string& client) {
     int unread = 0;
-    if (lingering_.size() >= kLingering || ::ioctl(socket, FIONREAD, &unread) != 0 || unread == 0) return;
+    if (lingering_.size() >= kLingering ||
+        std::ranges::count(lingering_, client, &Lingering::client) >= kLingeringPerClient ||
+        ::ioctl(socket, FIONREAD, &unread) != 0 || unread == 0) {
+      return;
+    }
     const int copy = ::fcntl(socket, F_DUPFD_CLOEXEC, 0);
     if (copy < 0) return;
     ::shutdown(copy, SHUT_WR);
-    lingering_.push_back({copy, Clock::now() + kLingerTime, 0});
+    lingering_.push_back({copy, Clock::now() + kLingerTime, 0, client});
   }
 
   // Whether the socket is done with: its client has ended the connection, or has had its time or its bytes.

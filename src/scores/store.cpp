@@ -37,7 +37,9 @@ constexpr std::size_t kMostChanges = 100'000;
 
 // With a write-ahead log, a finished transaction survives the death of the process, and the file is read while an
 // upload is written. An entry belongs to its game's id and owner together. The order of a ranking is kept in memory
-// alone: an index of it would cost each upload as much again as the rest of its writing.
+// alone: an index of it would cost each upload as much again as the rest of its writing. A table ordered by game
+// would spare no page either, since entries are also found by serial: an index of serials is then the random page
+// that the table is now, and the upload wrote more of the log.
 constexpr const char* kSchema = R"(
   CREATE TABLE entries (
     serial INTEGER PRIMARY KEY, campaign INTEGER NOT NULL, game INTEGER NOT NULL, owner BLOB NOT NULL,
@@ -236,8 +238,11 @@ class Store::Connection {
   void execute(const char* sql) {
     if (sqlite3_exec(database_.get(), sql, nullptr, nullptr, nullptr) != SQLITE_OK) fail();
   }
-  // The same for one statement, kept prepared for the next time.
-  void run(const char* sql);
+  // The same for one statement, kept prepared for the next time, with the values bound to it.
+  template <class... Values>
+  void run(const char* sql, const Values&... values);
+  // The row that the last INSERT wrote.
+  std::int64_t last_row() const { return sqlite3_last_insert_rowid(database_.get()); }
 
   // Waits for another program's lock as long as kBusyMilliseconds, unless `given_up` is set meanwhile; and runs no
   // triggers.
@@ -345,8 +350,9 @@ class Store::Connection {
   std::map<const char*, Finalized> statements_;  // by the address of their text, which is a literal
 };
 
-void Store::Connection::run(const char* sql) {
-  Query statement(*this, sql);
+template <class... Values>
+void Store::Connection::run(const char* sql, const Values&... values) {
+  Query statement(*this, sql, values...);
   statement.step();
 }
 
@@ -658,19 +664,24 @@ void Store::write(const std::vector<std::unique_ptr<Upload>>& uploads) noexcept 
       for (const std::unique_ptr<Upload>& upload : uploads) {
         writer.run("SAVEPOINT upload");
         try {
-          Connection::Query old(writer,
-                                "DELETE FROM entries WHERE campaign = ? AND game = ? AND owner = ? "
-                                "RETURNING ranking, value, serial",
-                                upload->campaign, upload->game_id, upload->owner);
-          while (old.step()) {
-            upload->removed.push_back({static_cast<common::Ranking>(old.number(0)), {old.number(1), old.number(2)}});
+          // RETURNING would gather its rows in a table of its own for each statement, which costs more than
+          // reading them first; the rows read are still at hand for the DELETE.
+          {
+            Connection::Query old(
+                writer, "SELECT ranking, value, serial FROM entries WHERE campaign = ? AND game = ? AND owner = ?",
+                upload->campaign, upload->game_id, upload->owner);
+            while (old.step()) {
+              upload->removed.push_back({static_cast<common::Ranking>(old.number(0)), {old.number(1), old.number(2)}});
+            }
+          }
+          if (!upload->removed.empty()) {
+            writer.run("DELETE FROM entries WHERE campaign = ? AND game = ? AND owner = ?", upload->campaign,
+                       upload->game_id, upload->owner);
           }
           for (const Entry& entry : upload->entries) {
-            Connection::Query insert(writer, "INSERT INTO entries VALUES (NULL, ?, ?, ?, ?, ?, ?, ?) RETURNING serial",
-                                     upload->campaign, upload->game_id, upload->owner, entry.ranking, entry.value,
-                                     entry.headline, entry.detail);
-            insert.step();
-            upload->added.push_back({entry.ranking, {entry.value, insert.number(0)}});
+            writer.run("INSERT INTO entries VALUES (NULL, ?, ?, ?, ?, ?, ?, ?)", upload->campaign, upload->game_id,
+                       upload->owner, entry.ranking, entry.value, entry.headline, entry.detail);
+            upload->added.push_back({entry.ranking, {entry.value, writer.last_row()}});
           }
           writer.run("RELEASE upload");
         } catch (const StoreError&) {
@@ -685,7 +696,8 @@ void Store::write(const std::vector<std::unique_ptr<Upload>>& uploads) noexcept 
           }
         }
       }
-      ranks_->seen = writer.number("INSERT INTO changes (serial) VALUES (NULL) RETURNING id");
+      writer.run("INSERT INTO changes (serial) VALUES (NULL)");
+      ranks_->seen = writer.last_row();
       ranks_->seen_note = {};
       if (ranks_->seen / kKeptChanges != seen / kKeptChanges) {
         Connection::Query old(writer, "DELETE FROM changes WHERE id <= ?", ranks_->seen - kKeptChanges);

@@ -1,3 +1,5 @@
+#include "frontend/art/lettering.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -9,6 +11,8 @@
 #include <regex>
 
 #include "company_core/records/company.h"
+#include "frontend/art/sprites.h"
+#include "frontend/bridge/painted_items.h"
 #include "frontend/bridge/widget_proxy.h"
 #include "played/played_company.h"
 
@@ -101,6 +105,30 @@ Item {
     ASSERT_EQ(view.status(), QQuickView::Ready);
     QQuickItem* root = view.rootObject();
     EXPECT_NEAR(root->property("styledWidth").toDouble(), root->property("plainWidth").toDouble(), 0.5);
+  }
+}
+
+// What follows a cover's new size, as the lettering on it does, must see the picture at that size.
+TEST(Lettering, IsChosenOnTheCoverAtTheSizeThatItHasJustTaken) {
+  const QRect words(110, 150, 80, 30);
+  for (const int picture : {1, 3, 5, 7}) {
+    for (const QColor ink : {QColor(Qt::white), QColor(0x202020)}) {
+      const QString source = QString("covers/background/%1").arg(picture);
+      SCOPED_TRACE(source.toStdString() + " " + ink.name().toStdString());
+      frontend::SpriteItem cover;
+      cover.set_source(source);
+      cover.setProperty("crop", true);
+      cover.setSize({100, 100});
+      cover.legible(ink, {10, 10, 80, 30}, 20);
+      QVariantMap on_growing;
+      QObject::connect(&cover, &QQuickItem::heightChanged, [&] { on_growing = cover.legible(ink, words, 20); });
+      cover.setSize({200, 200});
+
+      const frontend::art::Lettering expected = frontend::art::legible_lettering(
+          frontend::art::paint_sprite(source, {200, 200}).copy(words), ink, frontend::art::wanted_contrast(20));
+      EXPECT_EQ(on_growing.value("ink").value<QColor>(), expected.ink);
+      EXPECT_EQ(on_growing.value("backing").value<QColor>(), expected.backing);
+    }
   }
 }
 

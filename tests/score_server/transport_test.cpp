@@ -219,6 +219,26 @@ TEST_F(ScoreTransport, EndsTheConnectionCleanlyAfterRefusingARequestItHasNotRead
   EXPECT_EQ(read_page().status, 200);
 }
 
+// One client whose refused requests are read after their answers takes no more than its share of the places where
+// that is done, so that another's refused request still ends cleanly.
+TEST_F(ScoreTransport, LeavesOthersAPlaceToEndARefusedRequestCleanly) {
+  const std::string opening = post_with("Content-Type: application/x-www-form-urlencoded\r\nContent-Length: 300000\r\n",
+                                        std::string(100'000, 'a'));
+  std::vector<std::unique_ptr<Connection>> greedy;
+  for (int each = 0; each < 64; ++each) {
+    greedy.push_back(std::make_unique<Connection>(server.port(), "127.0.0.2"));
+    greedy.back()->send(opening);
+  }
+  for (const auto& each : greedy) ASSERT_EQ(each->answer().status, 413);
+  Connection connection(server.port());
+  connection.send(opening);
+  std::this_thread::sleep_for(50ms);
+  connection.send(std::string(200'000, 'a'));
+  EXPECT_EQ(connection.answer().status, 413);
+  EXPECT_TRUE(connection.closed_within(3000ms));
+  EXPECT_FALSE(connection.was_reset());
+}
+
 TEST_F(ScoreTransport, AnswersOtherMethodsWhateverBodyTheyCarry) {
   const auto with_body = [](const std::string& method, const std::string& path) {
     return fmt::format("{} {} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 20000\r\n\r\n{}", method, path,

@@ -174,23 +174,60 @@ const std::array<double, 256>& linear_levels() {
   return levels;
 }
 
-double luminance_of(const Rgb3& colour) {
-  const auto level = [](double channel) {
-    return linear_levels().at(static_cast<std::size_t>(std::lround(std::clamp(channel, 0.0, 1.0) * 255)));
-  };
-  return 0.2126 * level(colour.red) + 0.7152 * level(colour.green) + 0.0722 * level(colour.blue);
+using Levels = std::array<std::uint8_t, 3>;  // red, green and blue, 0 to 255
+
+std::uint8_t level_of(double channel) {
+  return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0, 1.0) * 255));
 }
 
-// As a painter lays a colour of that opacity over another.
-Rgb3 over(const Rgb3& top, double opacity, const Rgb3& below) {
-  return {top.red * opacity + below.red * (1 - opacity), top.green * opacity + below.green * (1 - opacity),
-          top.blue * opacity + below.blue * (1 - opacity)};
+double luminance_of(const Levels& levels) {
+  const auto& linear = linear_levels();
+  return 0.2126 * linear.at(levels[0]) + 0.7152 * linear.at(levels[1]) + 0.0722 * linear.at(levels[2]);
 }
+
+double luminance_of(const Rgb3& colour) {
+  return luminance_of(Levels{level_of(colour.red), level_of(colour.green), level_of(colour.blue)});
+}
+
+// Each 8-bit level of a channel as a colour read from a pixel gives it, 0 to 1.
+const std::array<double, 256>& channel_values() {
+  static const std::array<double, 256> values = [] {
+    std::array<double, 256> each{};
+    for (int level = 0; level < 256; ++level) each.at(level) = channels(QColor(qRgb(level, level, level))).red;
+    return each;
+  }();
+  return values;
+}
+
+// A colour of some opacity as a painter lays it over the colours of pixels: for each channel, the level that each
+// level under it turns into. The colours under lettering are many and their levels few, so each level is blended once.
+class Over {
+ public:
+  Over(QColor top, double opacity) {
+    const Rgb3 channel = channels(top);
+    fill(levels_[0], channel.red, opacity);
+    fill(levels_[1], channel.green, opacity);
+    fill(levels_[2], channel.blue, opacity);
+  }
+
+  double luminance_on(const Levels& below) const {
+    return luminance_of(Levels{levels_[0].at(below[0]), levels_[1].at(below[1]), levels_[2].at(below[2])});
+  }
+
+ private:
+  static void fill(std::array<std::uint8_t, 256>& levels, double top, double opacity) {
+    for (std::size_t level = 0; level < levels.size(); ++level) {
+      levels.at(level) = level_of(top * opacity + channel_values().at(level) * (1 - opacity));
+    }
+  }
+
+  std::array<std::array<std::uint8_t, 256>, 3> levels_{};
+};
 
 // The colours under the lettering, each once, with the number of pixels that have it.
 struct Samples {
   struct Colour {
-    Rgb3 channels;
+    Levels levels;
     double luminance;
     std::size_t pixels;
   };
@@ -264,8 +301,10 @@ Samples samples_of(const QImage& under) {
   }
   Samples samples{.pixels = static_cast<std::size_t>(image.width()) * image.height()};
   count.for_each([&](QRgb each, std::size_t pixels) {
+    const Levels levels{static_cast<std::uint8_t>(qRed(each)), static_cast<std::uint8_t>(qGreen(each)),
+                        static_cast<std::uint8_t>(qBlue(each))};
     const Rgb3 colour = channels(QColor(each));
-    samples.colours.push_back({colour, luminance_of(colour), pixels});
+    samples.colours.push_back({levels, luminance_of(colour), pixels});
   });
   return samples;
 }
@@ -277,10 +316,10 @@ bool enough(std::size_t reading, std::size_t of) { return static_cast<double>(re
 
 // Whether `ink`, laid over each sample as it is drawn, reads on it.
 bool reads(QColor ink, const Samples& samples, double ratio) {
-  const Rgb3 lettering = channels(ink);
+  const Over lettering(ink, ink.alphaF());
   std::size_t reading = 0;
   for (const auto& [sample, luminance, pixels] : samples.colours) {
-    if (ratio_of(luminance_of(over(lettering, ink.alphaF(), sample)), luminance) >= ratio) reading += pixels;
+    if (ratio_of(lettering.luminance_on(sample), luminance) >= ratio) reading += pixels;
   }
   return enough(reading, samples.pixels);
 }
@@ -337,10 +376,10 @@ Luminances sorted_luminances(const Samples& samples) {
 // Whether an opaque colour of that luminance reads on the samples under a plate of `backing`.
 bool reads_on_plate(double luminance, const Samples& samples, QColor backing, double ratio) {
   const Reading reading(luminance, ratio);
-  const Rgb3 plate = channels(backing);
+  const Over plate(backing, backing.alphaF());
   std::size_t reading_pixels = 0;
   for (const auto& [sample, bare, pixels] : samples.colours) {
-    if (reading.on(luminance_of(over(plate, backing.alphaF(), sample)))) reading_pixels += pixels;
+    if (reading.on(plate.luminance_on(sample))) reading_pixels += pixels;
   }
   return enough(reading_pixels, samples.pixels);
 }

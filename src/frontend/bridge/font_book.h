@@ -23,12 +23,9 @@ class FontBook : public QObject {
   static QString icons() { return art::icon_family(); }
 
   // The font behind a resource path, for those words; the heading font for an empty one.
-  Q_INVOKABLE static QFont display(const QString& path, int pixel_size, const QString& words = {});
+  static QFont display(const QString& path, int pixel_size, const QString& words = {});
   // That font at the largest size up to `largest` at which the words, wrapped, fit the box.
-  Q_INVOKABLE static QFont fitted(const QString& path, int largest, const QString& words, qreal width, qreal height);
-  Q_INVOKABLE static bool drawsInColour(const QFont& font, const QString& words) {
-    return art::draws_in_colour(font, words);
-  }
+  static QFont fitted(const QString& path, int largest, const QString& words, qreal width, qreal height);
 };
 
 }  // namespace frontend

@@ -166,6 +166,8 @@ SpriteItem::SpriteItem(QQuickItem* parent) : SharpItem(parent) {
 }
 
 void SpriteItem::geometryChange(const QRectF& now, const QRectF& before) {
+  // Before the base tells of the new size, since what follows it may ask what the item draws there.
+  if (now.size() != before.size()) forget_drawn(this);
   SharpItem::geometryChange(now, before);
   if (now.size() == before.size()) return;
   paint_ahead();
@@ -269,13 +271,14 @@ QVariantMap SpriteItem::legible(const QColor& ink, const QRectF& box, int pixelS
   // Lists that scroll and covers that reappear ask again for the same lettering on the same pictures. Each key is a
   // long text, and a thousand of them hold far more lettering than any screen shows.
   thread_local QCache<QString, art::Lettering> known(1024);
-  QString key = QString("%1 %2 %3 %4 %5 %6x%7 %8 %9")
+  QString key = QString("%1 %2 %3 %4 %5 %6x%7 %8 %9 %10")
                     .arg(source_, tint_.name(QColor::HexArgb), base_.name(QColor::HexArgb),
                          scrim_color_.name(QColor::HexArgb), ink.name(QColor::HexArgb))
                     .arg(width())
                     .arg(height())
                     .arg(radius_)
-                    .arg(shown_size);
+                    .arg(shown_size)
+                    .arg(pixel_ratio());
   key += QString(" %1,%2,%3,%4 %5 %6 %7")
              .arg(box.x())
              .arg(box.y())

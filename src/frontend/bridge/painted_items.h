@@ -73,7 +73,7 @@ class SpriteItem : public frontend::SharpItem {
 
   // The colour, and the backing if one is needed, for lettering of that pixel size in `box` (in the item's
   // coordinates) over what the item draws there: {"ink": colour, "backing": colour}.
-  Q_INVOKABLE QVariantMap legible(const QColor& ink, const QRectF& box, int pixelSize);
+  QVariantMap legible(const QColor& ink, const QRectF& box, int pixelSize);
 
  signals:
   void sourceChanged();

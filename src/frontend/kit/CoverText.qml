@@ -9,35 +9,34 @@ Text {
     property Widget widget
     property real size: 32
     readonly property color ink: widget && widget.hasColor ? widget.color : Theme.paper
-    readonly property Item art: {
-        let item = parent
-        while (item && !item.isArt)
-            item = item.parent
-        return item
-    }
     // Where the words lie in the box.
     readonly property rect words: Qt.rect(0, verticalAlignment === Text.AlignBottom ? height - wordsHeight
                                              : verticalAlignment === Text.AlignVCenter ? (height - wordsHeight) / 2 : 0,
                                           Math.min(width, contentWidth), wordsHeight)
     readonly property real wordsHeight: Math.min(height, contentHeight)
-    readonly property var lettering: art && art.revision >= 0 && visible && text !== "" && words.width > 0
-                                     ? art.legible(ink, mapToItem(art, words.x + x - x, words.y + y - y, words.width,
-                                                                  words.height), font.pixelSize)
-                                     : null
+    readonly property var lettering: choice.lettering
 
     visible: !widget || widget.shown
-    text: widget ? widget.text : ""
+    // The words, their size and their colour are chosen once the box is placed, so Text lays them out at that size only.
+    text: choice.text
     textFormat: Text.PlainText
-    // The size that fits is found once for the words and the box, so Text lays them out at that size only.
-    font: FontBook.fitted(widget ? widget.font : "", size, text, width, height)
+    font: choice.font
     color: lettering ? lettering.ink : ink
     wrapMode: Text.WordWrap
     // Qt draws the glyphs of a styled text as masks of one channel, which damages memory where a glyph is in colour,
     // as an emoji typed into a name. Such words are drawn plain, over a copy of themselves in the raised edge's colour.
-    readonly property bool inColour: FontBook.drawsInColour(font, text)
+    readonly property bool inColour: choice.inColour
     style: inColour ? Text.Normal : Text.Raised
     styleColor: Theme.faded(Theme.textOn(color), 0.45)
 
+    LetteringChoice {
+        id: choice
+
+        fontPath: root.widget ? root.widget.font : ""
+        largest: root.size
+        words: root.widget ? root.widget.text : ""
+        ink: root.ink
+    }
     Rectangle {
         z: -1
         visible: root.lettering !== null && root.lettering.backing.a > 0
