@@ -1,7 +1,11 @@
+#include <fmt/core.h>
+
 #include <QElapsedTimer>
 #include <QEventLoop>
 
+#include <algorithm>
 #include <deque>
+#include <iostream>
 #include <set>
 
 #include "bench/figures.h"
@@ -22,12 +26,28 @@ constexpr int kFramesTimed = 60;
 constexpr double kFrameSeconds = 1.0 / 60;
 
 struct Slowest {
-  void note(double time, const std::string& what) {
-    if (time > milliseconds) *this = {time, what};
+  void note(double time, const std::string& what, const std::string& route) {
+    all.emplace_back(time, route);
+    if (time > milliseconds) {
+      milliseconds = time;
+      name = what;
+    }
+  }
+
+  // SLOWEST_PANELS=N prints the N slowest, so that the next ones in line show too.
+  void print_slowest(const std::string& what) const {
+    const char* wanted = std::getenv("SLOWEST_PANELS");
+    if (wanted == nullptr) return;
+    auto sorted = all;
+    std::ranges::sort(sorted, std::greater<>());
+    sorted.resize(std::min(sorted.size(), static_cast<std::size_t>(std::max(0, std::atoi(wanted)))));
+    std::cout << "The slowest " << what << ":\n";
+    for (const auto& [time, route] : sorted) std::cout << fmt::format("  {:8.2f} ms  {}\n", time, route);
   }
 
   double milliseconds = 0;
   std::string name;
+  std::vector<std::pair<double, std::string>> all;  // each opening, by the route to it
 };
 
 double milliseconds_of(const std::function<void()>& work) {
@@ -42,6 +62,7 @@ class Survey {
  public:
   Survey(const path& data_folder, GameKind game) : data_folder_(data_folder), game_(game) {
     for (routes_.emplace_back(); !routes_.empty(); routes_.pop_front()) visit(routes_.front());
+    panel.print_slowest("first openings of panels in the " + bench::name_of(game) + " game");
   }
 
   Slowest frame;
@@ -54,27 +75,33 @@ class Survey {
     std::filesystem::copy(data_folder_, copy.path());
     driver::Player player({.game = game_, .data_folder = copy.path()});
     load_game(player.program(), game_);
-    time_step(player, home_scene(game_), [&] {
+    time_step(player, home_scene(game_), home_scene(game_), [&] {
       player.program().scenes.load(home_scene(game_));
       player.wait(kFrameSeconds);
     });
-    for (const std::string& control : route) time_step(player, control, [&] { player.tap(control); });
+    std::string trail;
+    for (const std::string& control : route) {
+      trail += (trail.empty() ? "" : " > ") + control;
+      time_step(player, control, trail, [&] { player.tap(control); });
+    }
 
     const double frames = milliseconds_of([&] {
       for (int done = 0; done < kFramesTimed; ++done) player.window().frame(kFrameSeconds);
     });
-    frame.note(frames / kFramesTimed, route.empty() ? home_scene(game_) : route.back());
+    frame.note(frames / kFramesTimed, route.empty() ? home_scene(game_) : route.back(),
+               route.empty() ? home_scene(game_) : trail);
     if (route.size() < kLongestRoute) plan_routes_from(route, player.controls());
   }
 
   // Until the new screen is laid out. The driver's search for the control is part of the time.
-  void time_step(driver::Player& player, const std::string& name, const std::function<void()>& step) {
+  void time_step(driver::Player& player, const std::string& name, const std::string& route,
+                 const std::function<void()>& step) {
     const int loads = player.program().scenes.loads();
     const double time = milliseconds_of([&] {
       step();
       player.control_names();
     });
-    (player.program().scenes.loads() == loads ? panel : scene).note(time, name);
+    (player.program().scenes.loads() == loads ? panel : scene).note(time, name, route);
     player.wait(1.5);  // for the fades
   }
 

@@ -16,7 +16,11 @@ Item {
             columnSpacing: 12
 
             Repeater {
-                model: ui.level.length
+                id: levels
+
+                // Made once the dialog is laid out, so that the levels are not laid out again for each size it passes
+                // through meanwhile.
+                Component.onCompleted: levels.model = ui.level.length
 
                 Rectangle {
                     id: place

@@ -1,6 +1,7 @@
 #include "frontend/bridge/slot.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "frontend/bridge/bridge.h"
 
@@ -9,6 +10,17 @@ namespace {
 
 engine::Controller* controller_of(const Slot& slot) {
   return slot.widget() != nullptr ? dynamic_cast<engine::Controller*>(slot.widget()->widget()) : nullptr;
+}
+
+// A slot that a row or column has just taken in has no size until that layout is next polished. Polished now, from
+// the outermost down, they give it its size, so that the guest's layout is laid out once at that size and not first
+// at none.
+void polish_layouts_above(QQuickItem& item) {
+  std::vector<QQuickItem*> layouts;
+  for (QQuickItem* above = item.parentItem(); above != nullptr; above = above->parentItem()) {
+    if (above->inherits("QQuickLayout")) layouts.push_back(above);
+  }
+  for (QQuickItem* layout : std::views::reverse(layouts)) layout->ensurePolished();
 }
 
 }  // namespace
@@ -67,6 +79,7 @@ void Slot::fill() {
 
   engine::Controller* controller = controller_of(*this);
   if (controller != nullptr && !controller->widget_name().empty() && !std::exchange(layout_tried_, true)) {
+    if (size().isEmpty()) polish_layouts_above(*this);
     layout_ = widget_->bridge().create_layout(*controller, *this);
   }
   if (const auto* panel = dynamic_cast<engine::Panel*>(widget_->widget())) add_new_guests(*panel);

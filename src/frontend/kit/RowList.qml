@@ -42,9 +42,14 @@ Item {
         visible: root.widget !== null && root.widget.on && root.widget.maximum === 0
     }
 
+    // The list is built once the rows and columns around it have placed it. Built with them, it would make rows for the
+    // size it has before that, and lay each of them out again for every size that it passes through.
+    Component.onCompleted: loader.active = true
+
     Loader {
         id: loader
 
+        active: false
         anchors.fill: parent
         sourceComponent: ListView {
             id: view
