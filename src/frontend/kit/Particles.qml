@@ -14,6 +14,12 @@ Item {
     // Of the clock below, from when they last began to run.
     property real startedAt: 0
     readonly property real time: running ? ((clock() - startedAt) / (sparks ? 90 : 22)) % 1 : 0
+    // Sparks move all in one pass at each step, and while they run those under an opaque box are not drawn.
+    readonly property SparkDrift drift: SparkDrift {
+        field: root
+        time: root.sparks ? root.time : 0
+        hiding: root.sparks && root.running
+    }
 
     // Sparks drift slowly enough for the slow clock; confetti falls and turns with every frame.
     function clock(): real {
@@ -32,7 +38,7 @@ Item {
     Component.onCompleted: startedAt = clock()
 
     Repeater {
-        model: root.visible ? root.count : 0
+        model: root.visible && !root.sparks ? root.count : 0
 
         Rectangle {
             required property int index
@@ -42,13 +48,28 @@ Item {
             readonly property real lap: (head + root.time * (4 + index % 4)) % 1
 
             x: lane * root.width + 18 * Math.sin(lap * 9 + index)
-            y: (root.sparks ? 1 - lap : lap) * root.height
-            width: root.sparks ? 4 + index % 5 * 2 : 7
-            height: root.sparks ? width : 13
-            radius: root.sparks ? width / 2 : 2
-            rotation: root.sparks ? 0 : lap * 900 + index * 40
-            opacity: root.sparks ? 0.55 * Math.sin(lap * Math.PI) : Math.min(1, 1.6 * (1 - lap))
-            color: root.tinted ? Theme.legible(root.widget.color) : root.sparks ? root.tone : Theme.festive[index % 5]
+            y: lap * root.height
+            width: 7
+            height: 13
+            radius: 2
+            rotation: lap * 900 + index * 40
+            opacity: Math.min(1, 1.6 * (1 - lap))
+            color: root.tinted ? Theme.legible(root.widget.color) : Theme.festive[index % 5]
+        }
+    }
+    Repeater {
+        model: root.visible && root.sparks ? root.count : 0
+
+        Rectangle {
+            id: spark
+
+            required property int index
+
+            width: 4 + index % 5 * 2
+            height: width
+            radius: width / 2
+            color: root.tinted ? Theme.legible(root.widget.color) : root.tone
+            Component.onCompleted: root.drift.add(spark, index)
         }
     }
 }
