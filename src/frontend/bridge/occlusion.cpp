@@ -64,7 +64,9 @@ void Occlusion::set_item(QQuickItem* item) {
   since_looked_.invalidate();
 }
 
-bool Occlusion::hides(const QQuickItem& part) { return hides(part.mapRectToScene({0, 0, part.width(), part.height()})); }
+bool Occlusion::hides(const QQuickItem& part) {
+  return hides(part.mapRectToScene({0, 0, part.width(), part.height()}));
+}
 
 bool Occlusion::hides(const QRectF& area) {
   if (item_ == nullptr || item_->window() == nullptr) return false;
