@@ -35,23 +35,6 @@ Stack {
         }
     }
 
-    // Built the first time that it shows, and kept: what the label has no work of costs nothing until then.
-    component Later: Loader {
-        property bool shown
-
-        function build() {
-            if (shown)
-                active = true
-        }
-
-        active: false
-        visible: shown && active
-        Layout.fillWidth: true
-
-        onShownChanged: build()
-        Component.onCompleted: build()
-    }
-
     component Vacancy: Card {
         property alias text: caption.text
         property alias icon: badge.icon
@@ -86,6 +69,7 @@ Stack {
     }
     Later {
         shown: ui.Video.self.shown
+        Layout.fillWidth: true
         Layout.fillHeight: true
         Layout.preferredHeight: 1
 
@@ -101,6 +85,7 @@ Stack {
     }
     Later {
         shown: ui.Tour.self.shown
+        Layout.fillWidth: true
         Layout.fillHeight: true
         Layout.preferredHeight: 1
 
@@ -116,6 +101,7 @@ Stack {
     }
     Later {
         shown: root.idle
+        Layout.fillWidth: true
         Layout.fillHeight: true
 
         sourceComponent: Card {
@@ -128,18 +114,21 @@ Stack {
     }
     Later {
         shown: !root.idle && !ui.Plyta1Panel.shown
+        Layout.fillWidth: true
         Layout.preferredHeight: 96
 
         sourceComponent: Vacancy { icon: "album"; text: "No album is being recorded." }
     }
     Later {
         shown: !root.idle && !ui.Video.self.shown
+        Layout.fillWidth: true
         Layout.preferredHeight: 96
 
         sourceComponent: Vacancy { icon: "movie"; text: "No music video is being filmed." }
     }
     Later {
         shown: !root.idle && !ui.Tour.self.shown
+        Layout.fillWidth: true
         Layout.preferredHeight: 96
 
         sourceComponent: Vacancy { icon: "stadium"; text: "No one is on tour." }

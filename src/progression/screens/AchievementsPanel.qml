@@ -3,21 +3,6 @@ import QtQuick.Layouts
 import Tunecrest.Kit
 
 Item {
-    component Later: Loader {
-        property bool shown
-
-        function build() {
-            if (shown)
-                active = true
-        }
-
-        active: false
-        visible: shown && active
-
-        onShownChanged: build()
-        Component.onCompleted: build()
-    }
-
     Deferred {
         widget: ui.Panel
 
