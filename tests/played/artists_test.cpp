@@ -3,6 +3,9 @@
 #include <QFont>
 #include <QQuickItem>
 
+#include <functional>
+#include <string>
+
 #include "driver/player.h"
 #include "frontend/game_window.h"
 #include "frontend/item_search.h"
@@ -190,6 +193,31 @@ TEST_F(ArtistsPlayed, ATourIsPlannedSavedAndPlayedToItsEnd) {
   end_month();
   EXPECT_TRUE(performer->avaible_newcd);
   EXPECT_EQ(state().wytwornia.ScoreTours, 4);
+}
+
+// The planner's later pages are built as the player reaches them, not all with the first.
+TEST_F(ArtistsPlayed, TheTourPlannerBuildsEachPageAsThePlayerReachesIt) {
+  const auto built = [this](const std::string& page) {
+    int count = 0;
+    std::function<void(QQuickItem&)> look = [&](QQuickItem& item) {
+      count += std::string(item.metaObject()->className()).starts_with(page + "_QML") ? 1 : 0;
+      for (QQuickItem* child : item.childItems()) look(*child);
+    };
+    look(*player.window().contentItem());
+    return count;
+  };
+  player.stage("tour-ready");
+  player.play(R"(
+    tap "SALES"
+    tap "NEW TOUR"
+    wait 0.5
+  )");
+  EXPECT_EQ(built("TourAlbumPage"), 1);
+  for (const char* later : {"TourBudgetPage", "TourRegionPage", "TourConcertPage"}) EXPECT_EQ(built(later), 0) << later;
+  player.tap("\"NEXT\"");
+  player.wait(0.5);
+  EXPECT_EQ(built("TourBudgetPage"), 1);
+  EXPECT_EQ(built("TourRegionPage"), 0);
 }
 
 // A label founded on a small screen caps the texts of some rows; the canvas is scaled down there already, so the

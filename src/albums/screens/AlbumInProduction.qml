@@ -19,8 +19,21 @@ Item {
                 Line {
                     Icon { name: "mic"; color: Theme.violet }
                     Heading { widget: ui.cover_studio }
-                    Chip { widget: ui.PromotedIcon; text: "PROMOTED"; icon: "campaign"; tone: Theme.orange }
-                    Chip { widget: ui.PreorderImage; text: "PRE-ORDER"; icon: "shopping_cart"; tone: Theme.violet }
+                    // What the album may have, each built the first time it shows.
+                    Later {
+                        shown: ui.PromotedIcon.shown
+
+                        sourceComponent: Chip {
+                            widget: ui.PromotedIcon; text: "PROMOTED"; icon: "campaign"; tone: Theme.orange
+                        }
+                    }
+                    Later {
+                        shown: ui.PreorderImage.shown
+
+                        sourceComponent: Chip {
+                            widget: ui.PreorderImage; text: "PRE-ORDER"; icon: "shopping_cart"; tone: Theme.violet
+                        }
+                    }
                 }
                 Caption { text: "STUDIO REQUIREMENTS"; quiet: true; bold: true }
                 RequirementIcons { id: requirements; requirements: ui.requirements; columns: 3; size: 80 }
@@ -39,7 +52,11 @@ Item {
                     spacing: Theme.wide
                     Layout.fillWidth: !ui.stan.shown
 
-                    Dial { widget: ui.popluarity; size: 84; tone: Theme.orange }
+                    Later {
+                        shown: ui.popluarity.shown
+
+                        sourceComponent: Dial { widget: ui.popluarity; size: 84; tone: Theme.orange }
+                    }
                     Caption { visible: ui.popluarity.shown; text: "POPULARITY"; quiet: true; Layout.fillWidth: false }
                     Stat {
                         visible: !ui.PreOrderSold.shown
@@ -49,14 +66,29 @@ Item {
                         tone: Theme.money
                         size: Theme.large
                     }
-                    Figure { widget: ui.PreOrderSold; tone: Theme.money; centered: true }
-                    ActionButton { widget: ui.PromoteButton; icon: "campaign"; primary: true; handler: ui.promote }
-                    ActionButton {
-                        widget: ui.PreorderButton
-                        text: "START PRE-ORDER"
-                        icon: "shopping_cart"
-                        primary: true
-                        handler: ui.start_preorder
+                    Later {
+                        shown: ui.PreOrderSold.shown
+                        Layout.fillWidth: true
+
+                        sourceComponent: Figure { widget: ui.PreOrderSold; tone: Theme.money; centered: true }
+                    }
+                    Later {
+                        shown: ui.PromoteButton.shown
+
+                        sourceComponent: ActionButton {
+                            widget: ui.PromoteButton; icon: "campaign"; primary: true; handler: ui.promote
+                        }
+                    }
+                    Later {
+                        shown: ui.PreorderButton.shown
+
+                        sourceComponent: ActionButton {
+                            widget: ui.PreorderButton
+                            text: "START PRE-ORDER"
+                            icon: "shopping_cart"
+                            primary: true
+                            handler: ui.start_preorder
+                        }
                     }
                 }
                 Stack {

@@ -29,31 +29,37 @@ Item {
         // So that the grid's first placing already has the headings wrapped, and the rows their final heights.
         implicitWidth: Layout.preferredWidth
 
-        Cover {
-            widget: card.modelData.background
-            size: 160
+        // The cover is built with its lettering: a card out of sight keeps only its place, which is the cover's size.
+        Loader {
+            active: card.lettered
             // As wide as the card will be once laid out, and no wider or narrower meanwhile, so that its lettering is
             // fitted once and not again for each width that the card passes through.
             Layout.fillWidth: false
             Layout.preferredWidth: card.Layout.preferredWidth - 2 * card.padding
-            // Some tints are translucent, and nothing behind the cover may show through.
-            base: Theme.card
-            scrim: [[0, 0.3], [1, 0.3]]
+            Layout.preferredHeight: 160
 
-            CoverText { widget: card.lettered ? card.modelData.artist : null; x: 12; y: 10; width: parent.width - 72; height: 32; size: 22 }
-            CoverText {
-                widget: card.lettered ? card.modelData.title : null
-                x: 12
-                y: parent.height - height - 10
-                width: parent.width - 24
-                height: 44
-                verticalAlignment: Text.AlignBottom
-            }
-            Icon { anchors.centerIn: parent; name: "play_circle_filled"; size: 56; opacity: 0.85 }
-            Badge {
-                widget: card.modelData.PromotedIcon; icon: "campaign"; tone: Theme.orange; color: Theme.ink; size: 40
-                x: parent.width - width - Theme.tight
-                y: Theme.tight
+            sourceComponent: Cover {
+                widget: card.modelData.background
+                size: 160
+                // Some tints are translucent, and nothing behind the cover may show through.
+                base: Theme.card
+                scrim: [[0, 0.3], [1, 0.3]]
+
+                CoverText { widget: card.modelData.artist; x: 12; y: 10; width: parent.width - 72; height: 32; size: 22 }
+                CoverText {
+                    widget: card.modelData.title
+                    x: 12
+                    y: parent.height - height - 10
+                    width: parent.width - 24
+                    height: 44
+                    verticalAlignment: Text.AlignBottom
+                }
+                Icon { anchors.centerIn: parent; name: "play_circle_filled"; size: 56; opacity: 0.85 }
+                Badge {
+                    widget: card.modelData.PromotedIcon; icon: "campaign"; tone: Theme.orange; color: Theme.ink; size: 40
+                    x: parent.width - width - Theme.tight
+                    y: Theme.tight
+                }
             }
         }
         Caption { widget: card.modelData.heading; size: Theme.small; bold: true; verticalAlignment: Text.AlignTop; Layout.fillHeight: true }

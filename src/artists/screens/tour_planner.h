@@ -19,10 +19,12 @@ class NewTour final : public common::FadingController {
   void next_track() { choose_region(worldwide + 1); }
   void back_track() { choose_region(worldwide - 1); }
 
+  // The planner opens on its first page: the others stay hidden until the player reaches them, so that their layouts
+  // are not built with the first.
   TourAlbumStep album_step{this, "album_step"};
-  TourBudgetStep budget_step{this, "budget_step"};
-  TourRegionStep region_step{this, "region_step"};
-  TourConcertStep concert_step{this, "concert_step"};
+  TourBudgetStep budget_step{this, "budget_step", engine::kHidden};
+  TourRegionStep region_step{this, "region_step", engine::kHidden};
+  TourConcertStep concert_step{this, "concert_step", engine::kHidden};
 
  private:
   enum Step : int { kAlbumStep = 1, kBudgetStep, kRegionStep, kConcertStep };

@@ -90,7 +90,9 @@ Item {
                 height: view.rowHeight
                 z: index  // keeps reused rows in reading order
                 visible: !pooled
-                active: cell !== null
+                // The view also builds a row that starts right at its foot, where nothing of the row shows: its
+                // content waits until the row comes into sight.
+                active: cell !== null && index * (view.rowHeight + view.spacing) < view.contentY + view.height
                 sourceComponent: root.rowLayout
                 Component.onCompleted: cell = root.widget.acquireCell(index)
                 Component.onDestruction: if (cell && !pooled) root.widget?.releaseCell(cell)

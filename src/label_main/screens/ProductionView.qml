@@ -40,7 +40,6 @@ Stack {
         property alias icon: badge.icon
 
         sunken: true
-        Layout.preferredHeight: 96
 
         Line {
             spacing: Theme.wide
@@ -68,37 +67,72 @@ Stack {
         }
         Bar { widget: ui.PlytaSlider }
     }
-    Entry {
-        widget: ui.Video.self
-        kind: "MUSIC VIDEO  ·  " + ui.Video.VideoCompanyName.text
-        handler: ui.VideoProdShow
-        picture: Badge { icon: "movie"; size: parent.height; radius: 10 }
+    Later {
+        shown: ui.Video.self.shown
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        Layout.preferredHeight: 1
 
-        Heading { widget: ui.Video.video_name }
-        MonthsBar { widget: ui.Video.video_slider }
-    }
-    Entry {
-        widget: ui.Tour.self
-        kind: "TOUR"
-        handler: ui.TourCheck
-        picture: Badge { icon: "stadium"; tone: Theme.violet; size: parent.height; radius: 10 }
+        sourceComponent: Entry {
+            widget: ui.Video.self
+            kind: "MUSIC VIDEO  ·  " + ui.Video.VideoCompanyName.text
+            handler: ui.VideoProdShow
+            picture: Badge { icon: "movie"; size: parent.height; radius: 10 }
 
-        Heading { widget: ui.Tour.Tour_text }
-        MonthsBar { widget: ui.Tour.months; tone: Theme.violet }
+            Heading { widget: ui.Video.video_name }
+            MonthsBar { widget: ui.Video.video_slider }
+        }
     }
-    Card {
-        visible: root.idle
+    Later {
+        shown: ui.Tour.self.shown
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        Layout.preferredHeight: 1
+
+        sourceComponent: Entry {
+            widget: ui.Tour.self
+            kind: "TOUR"
+            handler: ui.TourCheck
+            picture: Badge { icon: "stadium"; tone: Theme.violet; size: parent.height; radius: 10 }
+
+            Heading { widget: ui.Tour.Tour_text }
+            MonthsBar { widget: ui.Tour.months; tone: Theme.violet }
+        }
+    }
+    Later {
+        shown: root.idle
+        Layout.fillWidth: true
         Layout.fillHeight: true
 
-        Spacer {}
-        Badge { icon: "album"; tone: Theme.violet; size: 150; Layout.alignment: Qt.AlignHCenter }
-        Heading { text: "NOTHING IN PRODUCTION"; centered: true; Layout.topMargin: Theme.tight }
-        Caption { text: "Sign a performer and a producer, then start an album."; tone: Theme.quiet; centered: true }
-        Spacer {}
+        sourceComponent: Card {
+            Spacer {}
+            Badge { icon: "album"; tone: Theme.violet; size: 150; Layout.alignment: Qt.AlignHCenter }
+            Heading { text: "NOTHING IN PRODUCTION"; centered: true; Layout.topMargin: Theme.tight }
+            Caption { text: "Sign a performer and a producer, then start an album."; tone: Theme.quiet; centered: true }
+            Spacer {}
+        }
     }
-    Vacancy { visible: !root.idle && !ui.Plyta1Panel.shown; icon: "album"; text: "No album is being recorded." }
-    Vacancy { visible: !root.idle && !ui.Video.self.shown; icon: "movie"; text: "No music video is being filmed." }
-    Vacancy { visible: !root.idle && !ui.Tour.self.shown; icon: "stadium"; text: "No one is on tour." }
+    Later {
+        shown: !root.idle && !ui.Plyta1Panel.shown
+        Layout.fillWidth: true
+        Layout.preferredHeight: 96
+
+        sourceComponent: Vacancy { icon: "album"; text: "No album is being recorded." }
+    }
+    Later {
+        shown: !root.idle && !ui.Video.self.shown
+        Layout.fillWidth: true
+        Layout.preferredHeight: 96
+
+        sourceComponent: Vacancy { icon: "movie"; text: "No music video is being filmed." }
+    }
+    Later {
+        shown: !root.idle && !ui.Tour.self.shown
+        Layout.fillWidth: true
+        Layout.preferredHeight: 96
+
+        sourceComponent: Vacancy { icon: "stadium"; text: "No one is on tour." }
+    }
     Line {
         id: starts
 

@@ -63,13 +63,23 @@ Item {
                             Caption { widget: cell.Achievement; bold: true; single: true }
                             Caption { widget: cell.reward; quiet: true; tone: row.collected ? Theme.quiet : Theme.money }
                         }
-                        Chip { widget: cell.AchievementRound; icon: "check"; tone: Theme.money }
-                        ActionButton {
-                            text: "COLLECT"
-                            widget: cell.AchievementCollect
-                            handler: cell.tap
-                            restColor: Theme.accent
+                        // A row shows either the round it was won in or the button that collects it: each is built
+                        // the first time that the row shows it.
+                        Later {
+                            shown: cell.AchievementRound.shown && cell.AchievementRound.text !== ""
+
+                            sourceComponent: Chip { widget: cell.AchievementRound; icon: "check"; tone: Theme.money }
+                        }
+                        Later {
+                            shown: cell.AchievementCollect.shown
                             Layout.rightMargin: -Theme.tight
+
+                            sourceComponent: ActionButton {
+                                text: "COLLECT"
+                                widget: cell.AchievementCollect
+                                handler: cell.tap
+                                restColor: Theme.accent
+                            }
                         }
                     }
                 }

@@ -26,12 +26,15 @@ Stack {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
 
-                Card {
+                Later {
                     anchors.fill: parent
-                    visible: !card.visible
-                    sunken: true
+                    shown: !card.visible
 
-                    EmptyNote { icon: "share"; text: "No department yet"; Layout.fillHeight: false }
+                    sourceComponent: Card {
+                        sunken: true
+
+                        EmptyNote { icon: "share"; text: "No department yet"; Layout.fillHeight: false }
+                    }
                 }
                 DepartmentCard {
                     id: card
@@ -71,7 +74,11 @@ Stack {
                     widget: ui.ProductPromote
 
                     AlbumCover { cover: ui.ProductPromoteAlbum; size: 88 }
-                    VideoStill { still: ui.ProductPromoteVideo; size: 88; visible: still.self.shown }
+                    Later {
+                        shown: ui.ProductPromoteVideo.self.shown
+
+                        sourceComponent: VideoStill { still: ui.ProductPromoteVideo; size: 88 }
+                    }
                     Stack {
                         spacing: 4
 
@@ -80,14 +87,17 @@ Stack {
                         Bar { widget: ui.PromoSlider; tone: Theme.gold }
                     }
                 }
-                Line {
-                    visible: !ui.ProductPromote.shown
+                Later {
+                    shown: !ui.ProductPromote.shown
+                    Layout.fillWidth: true
 
-                    Badge { icon: "campaign"; tone: Theme.orange }
-                    Caption {
-                        text: ui.NewCampaignPanel.shown ? "Promote an album or a video for four months."
-                                                        : "Open a department to promote your albums and videos."
-                        tone: Theme.quiet
+                    sourceComponent: Line {
+                        Badge { icon: "campaign"; tone: Theme.orange }
+                        Caption {
+                            text: ui.NewCampaignPanel.shown ? "Promote an album or a video for four months."
+                                                            : "Open a department to promote your albums and videos."
+                            tone: Theme.quiet
+                        }
                     }
                 }
                 ActionButton {
