@@ -16,6 +16,7 @@
 
 #include "bench/figures.h"
 #include "bench/late_games.h"
+#include "driver/complaints.h"
 #include "frontend/frame_loop.h"
 #include "frontend/game_window.h"
 
@@ -52,32 +53,10 @@ void show_menu() {
   show_first_frame(window);
 }
 
-// What Qt complains of while a window is shown, such as a layout that names a type the build lacks: the window then
-// shows less than the game's, and its figure would be read as the game's.
-class Complaints {
- public:
-  Complaints() : previous_(qInstallMessageHandler(&collect)) { lines().clear(); }
-  ~Complaints() { qInstallMessageHandler(previous_); }
-  Complaints(const Complaints&) = delete;
-  Complaints& operator=(const Complaints&) = delete;
-
-  static void throw_any() {
-    if (!lines().empty()) throw std::runtime_error("the window complained:" + std::exchange(lines(), {}));
-  }
-
- private:
-  static std::string& lines() {
-    static std::string collected;
-    return collected;
-  }
-  static void collect(QtMsgType type, const QMessageLogContext& /*context*/, const QString& message) {
-    std::cerr << message.toStdString() << '\n';
-    if (message.startsWith("QStandardPaths")) return;  // about the machine, not the window
-    if (type == QtWarningMsg || type == QtCriticalMsg) lines() += "\n  " + message.toStdString();
-  }
-
-  QtMessageHandler previous_;
-};
+void throw_complaints() {
+  if (std::string lines = driver::Complaints::take(); !lines.empty())
+    throw std::runtime_error("the window complained:" + lines);
+}
 
 void run_for(std::chrono::milliseconds time) {
   QEventLoop loop;
@@ -216,21 +195,21 @@ void compare_still_screens(benchmark::State& state, const path& folder, app::Gam
 bool needs_window(const std::string& probe) { return probe.starts_with(kStill); }
 
 void run_probe(const std::string& name, const path& folder, Length length) {
-  const Complaints complaints;
+  const driver::Complaints complaints;
   if (name.starts_with(kStill)) {
     const std::string shown = name.substr(kStill.size());
     const double share =
         shown == "bare" ? still_bare_window() : still_home_screen(folder / shown, app::parse_game(shown));
-    Complaints::throw_any();
+    throw_complaints();
     std::ofstream(cpu_file(folder, name)) << share;
     return;
   }
   if (name == "bare") {
     show_bare_window();
-    Complaints::throw_any();
+    throw_complaints();
   } else if (name == "menu") {
     show_menu();
-    Complaints::throw_any();
+    throw_complaints();
   } else {
     play_late_game(folder / name, app::parse_game(name), length);
   }

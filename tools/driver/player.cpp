@@ -17,6 +17,7 @@
 #include <map>
 #include <utility>
 
+#include "driver/complaints.h"
 #include "driver/controls.h"
 #include "driver/inspection.h"
 #include "driver/lettering_check.h"
@@ -29,6 +30,10 @@ static void load_sample_layout() { Q_INIT_RESOURCE(sample); }
 
 namespace driver {
 namespace {
+
+void throw_complaints() {
+  if (std::string lines = Complaints::take(); !lines.empty()) throw PlayError("warnings:" + lines);
+}
 
 constexpr double kFrame = 1.0 / 60;
 constexpr double kLongestWait = 180;
@@ -82,32 +87,6 @@ class AwaitedHttp final : public engine::Http {
 
 }  // namespace
 
-// Collects what Qt complains of. Its message handler is process-wide, so one Player runs at a time.
-class Player::Warnings {
- public:
-  Warnings() : previous_(qInstallMessageHandler(&collect)) { collected().clear(); }
-  ~Warnings() { qInstallMessageHandler(previous_); }
-
-  static void throw_any() {
-    if (!collected().empty()) throw PlayError("warnings:" + std::exchange(collected(), {}));
-  }
-
- private:
-  static std::string& collected() {
-    static std::string lines;
-    return lines;
-  }
-  static void collect(QtMsgType type, const QMessageLogContext& /*context*/, const QString& message) {
-    if (message.startsWith("QStandardPaths")) return;  // about the machine, not the game
-    const bool is_fault = type == QtWarningMsg || type == QtCriticalMsg;
-    if (!is_fault) std::cerr << message.toStdString() << '\n';
-    const std::string line = "\n  " + message.toStdString();
-    if (is_fault && collected().find(line) == std::string::npos) collected() += line;
-  }
-
-  QtMessageHandler previous_;
-};
-
 // All that a restart loses.
 struct Player::Process {
   Process(Player& player, const engine::Random& random)
@@ -128,7 +107,7 @@ struct Player::Process {
 };
 
 Player::Player(app::Options options, Drawing drawing)
-    : options_(std::move(options)), drawing_(drawing), warnings_(std::make_unique<Warnings>()) {
+    : options_(std::move(options)), drawing_(drawing), complaints_(std::make_unique<Complaints>()) {
   load_sample_layout();
   if (drawing_ == Drawing::kOffscreen && QQuickWindow::sceneGraphBackend().isEmpty()) {
     QQuickWindow::setSceneGraphBackend("software");
@@ -247,7 +226,7 @@ bool Player::is_held_back(const std::string& control) {
 
 void Player::wait(double seconds) {
   for (long frames = std::lround(seconds / kFrame); frames > 0; --frames) frame();
-  Warnings::throw_any();
+  throw_complaints();
 }
 
 void Player::escape_to(const std::string& control) {
@@ -298,7 +277,7 @@ std::string Player::screen() {
 void Player::shot(const std::filesystem::path& file) {
   laid_out_root();
   if (!window().grabWindow().save(file.c_str())) throw PlayError("cannot write " + file.string());
-  Warnings::throw_any();
+  throw_complaints();
 }
 
 void Player::stage(const std::string& name) {
@@ -417,7 +396,7 @@ QQuickItem& Player::laid_out_root() {
     }
     window().sync();
   }
-  Warnings::throw_any();
+  throw_complaints();
   return *window().contentItem();
 }
 

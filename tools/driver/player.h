@@ -20,6 +20,8 @@ class GameWindow;
 
 namespace driver {
 
+class Complaints;
+
 class PlayError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -125,7 +127,6 @@ class Player {
 
  private:
   struct Process;
-  class Warnings;
 
   void launch(app::GameKind game, const std::function<void(app::Program&)>& prepare);
   void frame();
@@ -142,7 +143,7 @@ class Player {
   Drawing drawing_;
   double clock_ = 1;  // seconds of frames played, for the timestamps of a drag
   fakes::TemporaryFolder temporary_folder_;
-  std::unique_ptr<Warnings> warnings_;
+  std::unique_ptr<Complaints> complaints_;
   std::unique_ptr<Process> process_;
   std::set<std::string> unused_members_;
   std::set<std::string> layouts_shown_;
