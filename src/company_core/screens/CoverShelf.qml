@@ -25,7 +25,12 @@ Line {
             radius: box.radius
             color: Theme.faded(Theme.raised, 0.4)
 
-            Icon { anchors.centerIn: parent; name: "sports_esports"; size: 44; color: Theme.raised }
+            // The mark of an empty place, which a box covers whole.
+            Loader {
+                anchors.centerIn: parent
+                active: !box.visible
+                sourceComponent: Icon { name: "sports_esports"; size: 44; color: Theme.raised }
+            }
             GameBox { id: box; box: root.shelf.covers[place.index]; size: root.size; handler: root.shelf.click_cover; argument: place.index }
         }
     }

@@ -36,18 +36,21 @@ Cover {
         anchors { right: parent.right; top: band.bottom; margins: 3 * root.unit }
         size: 14 * root.unit
     }
-    Row {
-        visible: root.detailed
+    // Thumbnails, the most boxes of a list, never show the small print, so they do not build it.
+    Loader {
+        active: root.detailed
         x: 5 * root.unit
         y: 85 * root.unit
-        spacing: 2 * root.unit
+        sourceComponent: Row {
+            spacing: 2 * root.unit
 
-        Picture { widget: root.box.cover_image_team; size: 11 * root.unit }
-        Column {
-            Imprint { widget: root.box.cover_game_team_name; width: root.width - 36 * root.unit; height: 5.5 * root.unit }
-            Imprint { widget: root.box.cover_company_name; width: root.width - 36 * root.unit; height: 5.5 * root.unit }
+            Picture { widget: root.box.cover_image_team; size: 11 * root.unit }
+            Column {
+                Imprint { widget: root.box.cover_game_team_name; width: root.width - 36 * root.unit; height: 5.5 * root.unit }
+                Imprint { widget: root.box.cover_company_name; width: root.width - 36 * root.unit; height: 5.5 * root.unit }
+            }
+            Picture { widget: root.box.cover_image_company; size: 11 * root.unit }
         }
-        Picture { widget: root.box.cover_image_company; size: 11 * root.unit }
     }
     Tappable { id: touch; anchors.fill: parent; visible: handler !== null }
 

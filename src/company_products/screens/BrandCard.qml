@@ -38,5 +38,5 @@ Item {
             SalesList { list: ui.list; sortHandler: ui.game_sort }
         }
     }
-    Question { box: ui.communicat_yes_no }
+    Deferred { widget: ui.communicat_yes_no.self; Question { box: ui.communicat_yes_no } }
 }
