@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QGlyphRun>
 #include <QPainter>
 #include <QQuickView>
 #include <QRawFont>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTextLayout>
+
+#include <vector>
 
 namespace frontend::art {
 namespace {
@@ -129,6 +133,74 @@ TEST(Fonts, EmojiInANameDrawInColourInTheTextsAndFieldsOfTheScreens) {
       EXPECT_GT(coloured_pixels(view.grabWindow()), 100);
     }
   }
+}
+
+// The words as a Text lays them out in that font, wrapped in a box, drawn on black.
+QImage drawn(const QFont& font, const QString& words) {
+  QImage image(220, 140, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::black);
+  QPainter painter(&image);
+  painter.setFont(font);
+  painter.setPen(Qt::white);
+  painter.drawText(image.rect(), Qt::TextWordWrap, words);
+  return image;
+}
+
+struct Glyph {
+  QString family;
+  quint32 index;
+  QPointF at;
+  bool operator==(const Glyph&) const = default;
+};
+
+std::vector<Glyph> glyphs_of(const QFont& font, const QString& words) {
+  QTextLayout layout(words, font);
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) line.setLineWidth(150);
+  layout.endLayout();
+  std::vector<Glyph> glyphs;
+  for (const QGlyphRun& run : layout.glyphRuns()) {
+    for (qsizetype each = 0; each < run.glyphIndexes().size(); ++each) {
+      glyphs.push_back({run.rawFont().familyName(), run.glyphIndexes()[each], run.positions()[each]});
+    }
+  }
+  return glyphs;
+}
+
+TEST(Fonts, WordsThatTheirFaceDrawsAloneLookTheSameWithoutFallbacksAndOthersKeepThem) {
+  load_fonts();
+  const QStringList plain = {"Zephyr Kane",
+                             "Whiskey and Static",
+                             "A Little More Bad News ",
+                             "Low Tide, 24",
+                             QString::fromUtf8("Zażółć gęślą jaźń, ŁÓDŹ"),
+                             "Rock'n'Roll & Co. #1 (2024)!",
+                             "Two\nlines"};
+  const QStringList others = {kEmojiName, QString::fromUtf8("Wojna \U0001F5E1\uFE0F"),
+                              QString::fromUtf8("\u4E2D\u6587 Band")};
+  int alone = 0;
+  for (const QString& key : display_font_keys()) {
+    for (const QString& words : plain + others) {
+      for (const int size : {9, 17, 32}) {
+        SCOPED_TRACE((key + " " + words + " " + QString::number(size)).toStdString());
+        QFont font = display_font(key, words).value();
+        font.setPixelSize(size);
+        const QFont chosen = alone_where_it_suffices(font, words);
+        if (others.contains(words)) {
+          EXPECT_EQ(chosen, font);
+          continue;
+        }
+        if (chosen == font) continue;
+        ++alone;
+        EXPECT_TRUE(chosen.styleStrategy() & QFont::NoFontMerging);
+        EXPECT_EQ(glyphs_of(chosen, words), glyphs_of(font, words));
+        EXPECT_EQ(drawn(chosen, words), drawn(font, words));
+        EXPECT_FALSE(draws_in_colour(chosen, words));
+      }
+    }
+  }
+  // Most faces have every character of most names.
+  EXPECT_GT(alone, display_font_keys().size() * 3 * 4);
 }
 
 TEST(Fonts, TheInterfaceFamiliesLoad) {

@@ -103,14 +103,24 @@ Window {
   drift.set_field(window->findChild<QQuickItem*>("field"));
   drift.add(spark, 3);
   const QPointF start = spark->position();
+  const double start_opacity = spark->opacity();
   EXPECT_TRUE(spark->isVisible());
+  drift.set_time(0.1);
+  const QPointF later = spark->position();
+  const double later_opacity = spark->opacity();
+  EXPECT_NE(later, start);
+  drift.set_time(0);
   drift.set_hiding(true);
   EXPECT_FALSE(spark->isVisible());
+  // One that is not drawn stays where it was, and comes out where the time has taken it.
   drift.set_time(0.1);
-  EXPECT_NE(spark->position(), start);
   EXPECT_FALSE(spark->isVisible());
+  EXPECT_EQ(spark->position(), start);
+  EXPECT_EQ(spark->opacity(), start_opacity);
   drift.set_hiding(false);
   EXPECT_TRUE(spark->isVisible());
+  EXPECT_EQ(spark->position(), later);
+  EXPECT_EQ(spark->opacity(), later_opacity);
 }
 
 }  // namespace

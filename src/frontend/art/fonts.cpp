@@ -211,8 +211,26 @@ std::optional<QFont> display_font(const QString& key, const QString& words) {
   return std::nullopt;
 }
 
+QFont alone_where_it_suffices(const QFont& font, const QString& words) {
+  const QFont::Capitalization letters = font.capitalization();
+  if (words.isEmpty() || (letters != QFont::MixedCase && letters != QFont::AllUppercase)) return font;
+  QFont alone = font;
+  alone.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::NoFontMerging));
+  // The face at that size, which the words are then laid out in.
+  const QRawFont face = QRawFont::fromFont(alone);
+  if (!face.isValid()) return font;
+  // As a Text breaks plain text's lines; a character that the face lacks, a line break among them, keeps the fallbacks.
+  const QString shown =
+      QString(letters == QFont::AllUppercase ? words.toUpper() : words).replace(u'\n', QChar::LineSeparator);
+  for (const uint character : shown.toUcs4()) {
+    if (!face.supportsCharacter(character)) return font;
+  }
+  return alone;
+}
+
 bool draws_in_colour(const QFont& font, const QString& words) {
   if (words.isEmpty()) return false;
+  if (font.styleStrategy() & QFont::NoFontMerging) return is_in_colour(QRawFont::fromFont(font));
   // Which font draws a character does not depend on where the lines break.
   QTextLayout layout(words, font);
   layout.beginLayout();

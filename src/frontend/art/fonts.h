@@ -21,6 +21,12 @@ QString emoji_family();    // Noto Color Emoji, which every other font falls bac
 std::optional<QFont> display_font(const QString& key, const QString& words = {});
 QStringList display_font_keys();
 
+// The font on its own, without the fonts that it falls back on, where its face has every character of the words as
+// the font shows them: they look the same, and Qt need not look up and load a list of fallbacks for each face that
+// lettering uses. Otherwise the font as it is. Qt sets a font on its own up apart from the same font with fallbacks, so
+// this suits faces that only lettering uses.
+QFont alone_where_it_suffices(const QFont& font, const QString& words);
+
 // Whether any of the words' glyphs, in that font or one it falls back on, come from a font that draws in colour, such
 // as an emoji typed into a name.
 bool draws_in_colour(const QFont& font, const QString& words);

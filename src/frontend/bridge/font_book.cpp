@@ -9,7 +9,9 @@ QFont FontBook::display(const QString& path, int pixel_size, const QString& word
   if (!known && !path.isEmpty()) qWarning("There is no font \"%s\"", qUtf8Printable(path));
   QFont font = known.value_or(QFont(heading(), -1, QFont::Bold));
   font.setPixelSize(std::max(pixel_size, 1));
-  return font;
+  // Qt keeps a font on its own apart from the same font with fallbacks, and the headings of the screens use the heading
+  // font with them: lettering in it shares theirs.
+  return known ? art::alone_where_it_suffices(font, words) : font;
 }
 
 QFont FontBook::fitted(const QString& path, int largest, const QString& words, qreal width, qreal height) {

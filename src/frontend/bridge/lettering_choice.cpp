@@ -105,8 +105,8 @@ void LetteringChoice::updatePolish() {
   QQuickItem* const text = parentItem();
   if (text == nullptr) return;
   const QScopedValueRollback choosing(choosing_, true);
-  // Hidden words keep what they had until they show.
-  if (text->isVisible()) {
+  // Hidden words keep what they had until they show, and words that have not come yet need no font.
+  if (text->isVisible() && !(words_.isEmpty() && text_.isEmpty())) {
     const QFont font = FontBook::fitted(font_path_, whole_size(largest_), words_, text->width(), text->height());
     const bool new_font = font != font_;
     if (new_font) {

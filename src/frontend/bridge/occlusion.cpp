@@ -65,12 +65,15 @@ void Occlusion::set_item(QQuickItem* item) {
 }
 
 bool Occlusion::hides(const QQuickItem& part) {
+  return hides(part.mapRectToScene({0, 0, part.width(), part.height()}));
+}
+
+bool Occlusion::hides(const QRectF& area) {
   if (item_ == nullptr || item_->window() == nullptr) return false;
   if (!since_looked_.isValid() || since_looked_.elapsed() >= kLookEveryMilliseconds) {
     look_again();
     since_looked_.start();
   }
-  const QRectF area = part.mapRectToScene({0, 0, part.width(), part.height()});
   return std::ranges::any_of(filled_, [&area](const QRectF& box) { return box.contains(area); });
 }
 

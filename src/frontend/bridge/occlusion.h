@@ -17,6 +17,8 @@ class Occlusion {
 
   // Whether a part of the item, an item that it holds, is hidden.
   bool hides(const QQuickItem& part);
+  // Whether a rectangle of the window, where a part of the item lies, is hidden.
+  bool hides(const QRectF& area);
 
  private:
   void look_again();

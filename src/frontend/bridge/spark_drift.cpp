@@ -44,23 +44,29 @@ void SparkDrift::add(QQuickItem* spark, int index) {
   if (spark == nullptr || index < 0) return;
   if (sparks_.size() <= static_cast<std::size_t>(index)) sparks_.resize(index + 1);
   sparks_[index] = spark;
-  place(*spark, index);
+  if (field_) place(*spark, index, field_->itemTransform(nullptr, nullptr));
 }
 
 void SparkDrift::place() {
+  if (!field_) return;
+  const QTransform to_window = field_->itemTransform(nullptr, nullptr);
   for (std::size_t index = 0; index < sparks_.size(); ++index) {
-    if (sparks_[index]) place(*sparks_[index], static_cast<int>(index));
+    if (sparks_[index]) place(*sparks_[index], static_cast<int>(index), to_window);
   }
 }
 
-void SparkDrift::place(QQuickItem& spark, int index) {
-  if (!field_) return;
+void SparkDrift::place(QQuickItem& spark, int index, const QTransform& to_window) {
   // Whole laps, so that nothing jumps when the time starts again.
   const double lap = std::fmod(scatter(index, 2) + time_ * (4 + index % 4), 1);
-  spark.setPosition(
-      {scatter(index, 1) * field_->width() + 18 * std::sin(lap * 9 + index), (1 - lap) * field_->height()});
+  const QPointF at{scatter(index, 1) * field_->width() + 18 * std::sin(lap * 9 + index), (1 - lap) * field_->height()};
+  // One that is not drawn is left where it was until it comes out, so that the window has nothing to update for it.
+  if (hiding_ && occlusion_.hides(to_window.mapRect(QRectF(at, spark.size())))) {
+    spark.setVisible(false);
+    return;
+  }
+  spark.setPosition(at);
   spark.setOpacity(0.55 * std::sin(lap * std::numbers::pi));
-  spark.setVisible(!hiding_ || !occlusion_.hides(spark));
+  spark.setVisible(true);
 }
 
 }  // namespace frontend

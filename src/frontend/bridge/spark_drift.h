@@ -10,7 +10,7 @@
 namespace frontend {
 
 // Moves the sparks of a field in one pass at each step: they rise in lanes, sway and fade in and out, each lap of the
-// field's time a few times. While `hiding`, those that lie under an opaque box are not drawn.
+// field's time a few times. While `hiding`, those that lie under an opaque box are not drawn, nor moved.
 class SparkDrift : public QObject {
   Q_OBJECT
   QML_ELEMENT
@@ -35,7 +35,7 @@ class SparkDrift : public QObject {
 
  private:
   void place();
-  void place(QQuickItem& spark, int index);
+  void place(QQuickItem& spark, int index, const QTransform& to_window);
 
   QPointer<QQuickItem> field_;
   double time_ = 0;

@@ -78,7 +78,8 @@ Rectangle {
                 spacing: Theme.tight
 
                 // Placed by hand and of a fixed size: a positioner or a layout around bars whose height beats would
-                // ask for a second frame after every step.
+                // ask for a second frame after every step. Each bar beats by a scale from its foot, which moves the
+                // one that is drawn rather than drawing another of a new height.
                 Item {
                     visible: root.panels.DolAnim.shown
                     implicitWidth: 4 * 4 + 3 * 2
@@ -92,11 +93,14 @@ Rectangle {
                             required property int index
 
                             x: index * 6
-                            y: 18 - height
                             width: 4
-                            height: 11 + 7 * Math.sin(root.beat * (2 + index % 3) + 2 * index)
+                            height: 18
                             radius: 1
                             color: Theme.highlight
+                            transform: Scale {
+                                origin.y: 18
+                                yScale: (11 + 7 * Math.sin(root.beat * (2 + index % 3) + 2 * index)) / 18
+                            }
                         }
                     }
                 }
