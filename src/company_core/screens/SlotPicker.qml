@@ -49,19 +49,23 @@ Item {
         EmptyNote { widget: ui.brak; text: ui.brak.text; icon: "folder_open"; Layout.margins: Theme.wide }
         SaveProblem { problem: ui.problem }
     }
-    Dialog {
+    Deferred {
         widget: ui.yesnocom
-        titleWidget: ui.yesnocom_header
-        icon: "warning"
-        tone: Theme.gold
-        closeHandler: ui.yesnocom_exit
-        preferredWidth: 560
 
-        Caption { widget: ui.yesnocom_message; size: Theme.lead }
+        Dialog {
+            widget: ui.yesnocom
+            titleWidget: ui.yesnocom_header
+            icon: "warning"
+            tone: Theme.gold
+            closeHandler: ui.yesnocom_exit
+            preferredWidth: 560
 
-        actions: [
-            ActionButton { text: "NIE"; handler: ui.yesnocom_exit },
-            ActionButton { text: "TAK"; primary: true; handler: ui.yesnocom_yes }
-        ]
+            Caption { widget: ui.yesnocom_message; size: Theme.lead }
+
+            actions: [
+                ActionButton { text: "NIE"; handler: ui.yesnocom_exit },
+                ActionButton { text: "TAK"; primary: true; handler: ui.yesnocom_yes }
+            ]
+        }
     }
 }

@@ -62,18 +62,22 @@ Item {
             ActionButton { text: "BADAJ"; icon: "science"; primary: true; handler: ui.click_technology_start }
         ]
     }
-    Dialog {
+    Deferred {
         widget: ui.communicat
-        title: "TECHNOLOGIA"
-        icon: "info"
-        closeHandler: ui.exit_buy_technology
-        preferredWidth: 680
 
-        Heading { widget: ui.communicat_text; tone: Theme.gold }
+        Dialog {
+            widget: ui.communicat
+            title: "TECHNOLOGIA"
+            icon: "info"
+            closeHandler: ui.exit_buy_technology
+            preferredWidth: 680
 
-        actions: [
-            ActionButton { widget: ui.no_button; text: "NIE"; handler: ui.exit_buy_technology },
-            ActionButton { widget: ui.yes_button; text: "TAK"; primary: true; handler: ui.buy_yes_technology }
-        ]
+            Heading { widget: ui.communicat_text; tone: Theme.gold }
+
+            actions: [
+                ActionButton { widget: ui.no_button; text: "NIE"; handler: ui.exit_buy_technology },
+                ActionButton { widget: ui.yes_button; text: "TAK"; primary: true; handler: ui.buy_yes_technology }
+            ]
+        }
     }
 }

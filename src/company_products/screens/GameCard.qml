@@ -26,23 +26,27 @@ Item {
         }
     }
 
-    Dialog {
+    Deferred {
         widget: ui.select_price
-        title: "CENA GRY"
-        icon: "payments"
-        tone: Theme.money
-        closeHandler: ui.click_exit_select_price
-        preferredWidth: 620
 
-        Stepper {
-            backHandler: ui.click_back_price
-            nextHandler: ui.click_next_price
+        Dialog {
+            widget: ui.select_price
+            title: "CENA GRY"
+            icon: "payments"
+            tone: Theme.money
+            closeHandler: ui.click_exit_select_price
+            preferredWidth: 620
 
-            Figure { widget: ui.price_to_select; centered: true }
-            Bar { widget: ui.price_level; tone: Theme.money }
+            Stepper {
+                backHandler: ui.click_back_price
+                nextHandler: ui.click_next_price
+
+                Figure { widget: ui.price_to_select; centered: true }
+                Bar { widget: ui.price_level; tone: Theme.money }
+            }
+            Caption { text: "Tańsza gra sprzedaje się lepiej, ale mniej zarabia na każdym egzemplarzu."; quiet: true; centered: true }
+
+            actions: ActionButton { text: "ZATWIERDŹ"; primary: true; handler: ui.click_yes_select_price }
         }
-        Caption { text: "Tańsza gra sprzedaje się lepiej, ale mniej zarabia na każdym egzemplarzu."; quiet: true; centered: true }
-
-        actions: ActionButton { text: "ZATWIERDŹ"; primary: true; handler: ui.click_yes_select_price }
     }
 }

@@ -21,5 +21,5 @@ Item {
             ActionButton { text: "WYDAJ GRĘ"; icon: "rocket_launch"; primary: true; handler: ui.click_publish }
         ]
     }
-    Question { box: ui.comunicat_yes_no }
+    Deferred { widget: ui.comunicat_yes_no.self; Question { box: ui.comunicat_yes_no } }
 }

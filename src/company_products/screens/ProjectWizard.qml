@@ -193,5 +193,5 @@ Item {
         }
     }
 
-    Question { box: ui.error }
+    Deferred { widget: ui.error.self; Question { box: ui.error } }
 }

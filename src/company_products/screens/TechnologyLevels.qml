@@ -55,5 +55,5 @@ Item {
             }
         }
     }
-    Question { box: ui.yesnocom }
+    Deferred { widget: ui.yesnocom.self; Question { box: ui.yesnocom } }
 }

@@ -50,7 +50,12 @@ Line {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
 
-                EmptyNote { visible: !seat.director.self.shown; anchors.centerIn: parent; width: parent.width; icon: "event_seat"; text: "Wolne miejsce w zarządzie" }
+                Loader {
+                    active: !seat.director.self.shown
+                    anchors.centerIn: parent
+                    width: parent.width
+                    sourceComponent: EmptyNote { icon: "event_seat"; text: "Wolne miejsce w zarządzie" }
+                }
                 Card {
                     anchors.fill: parent
                     widget: seat.director.self

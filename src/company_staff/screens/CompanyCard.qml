@@ -57,5 +57,5 @@ Item {
             }
         }
     }
-    Question { box: ui.popup_info_yes_no }
+    Deferred { widget: ui.popup_info_yes_no.self; Question { box: ui.popup_info_yes_no } }
 }

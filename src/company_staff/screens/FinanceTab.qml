@@ -19,12 +19,15 @@ Line {
             Layout.fillWidth: true
             Layout.fillHeight: true
 
-            EmptyNote {
-                visible: !place.column.self.shown
+            // Made only while the year is missing, which in a long game it is not.
+            Loader {
+                active: !place.column.self.shown
                 anchors.centerIn: parent
                 width: parent.width - 2 * Theme.wide
-                icon: "history"
-                text: place.index === 1 ? "Tu pojawi się zeszły rok." : "Tu pojawi się rok sprzed dwóch lat."
+                sourceComponent: EmptyNote {
+                    icon: "history"
+                    text: place.index === 1 ? "Tu pojawi się zeszły rok." : "Tu pojawi się rok sprzed dwóch lat."
+                }
             }
             Card {
                 anchors.fill: parent

@@ -27,5 +27,5 @@ Item {
 
         actions: ActionButton { text: "ZATRUDNIJ"; icon: "person_add"; primary: true; handler: ui.zatrudnij }
     }
-    Question { box: ui.pop_info }
+    Deferred { widget: ui.pop_info.self; Question { box: ui.pop_info } }
 }

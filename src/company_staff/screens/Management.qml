@@ -34,5 +34,5 @@ Item {
             Slot { required property int index; widget: ui.views[index]; Layout.fillWidth: true; Layout.fillHeight: true }
         }
     }
-    Question { box: ui.comunnicat_yes_no }
+    Deferred { widget: ui.comunnicat_yes_no.self; Question { box: ui.comunnicat_yes_no } }
 }

@@ -105,5 +105,5 @@ Item {
 
         actions: ActionButton { text: "DODAJ DO ZESPOŁU"; icon: "check"; primary: true; handler: ui.accept_change_person }
     }
-    Question { box: ui.no_employers_popup }
+    Deferred { widget: ui.no_employers_popup.self; Question { box: ui.no_employers_popup } }
 }
