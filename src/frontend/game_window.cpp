@@ -71,6 +71,8 @@ GameWindow::GameWindow(engine::SceneLoader& scenes, WindowStyle style, QQuickRen
   setIcon(QPixmap::fromImage(art::paint_sprite(style.company ? "app/company" : "app/label", {128, 128})));
 
   QQmlComponent component(&qml_, canvas_url());
+  // Qt cannot be asked for a component's required properties once it has failed to build.
+  if (component.isError()) throw std::runtime_error(component.errorString().toStdString());
   canvas_.reset(qobject_cast<QQuickItem*>(component.createWithInitialProperties(
       {{"parent", QVariant::fromValue(contentItem())}, {"company", style.company}, {"animated", style.animated}})));
   if (!canvas_) throw std::runtime_error(component.errorString().toStdString());
