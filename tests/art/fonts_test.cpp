@@ -85,6 +85,18 @@ int coloured_pixels(const QImage& image) {
   return coloured;
 }
 
+// The words in that font, white on a black picture of the size, placed by the flags; by default wrapped as a Text
+// lays them out in a box.
+QImage drawn(const QFont& font, const QString& words, QSize size = {220, 140}, int flags = Qt::TextWordWrap) {
+  QImage image(size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::black);
+  QPainter painter(&image);
+  painter.setFont(font);
+  painter.setPen(Qt::white);
+  painter.drawText(image.rect(), flags, words);
+  return image;
+}
+
 const QString kEmojiName = QString::fromUtf8("Ola \U0001F3B8\U0001F525 Band");
 
 TEST(Fonts, EmojiInANameDrawInColourInEveryFontOfTheLettering) {
@@ -93,14 +105,7 @@ TEST(Fonts, EmojiInANameDrawInColourInEveryFontOfTheLettering) {
     SCOPED_TRACE(key.toStdString());
     QFont font = display_font(key, kEmojiName).value();
     font.setPixelSize(28);
-    QImage image(360, 48, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::black);
-    QPainter painter(&image);
-    painter.setFont(font);
-    painter.setPen(Qt::white);
-    painter.drawText(image.rect(), Qt::AlignCenter, kEmojiName);
-    painter.end();
-    EXPECT_GT(coloured_pixels(image), 100);
+    EXPECT_GT(coloured_pixels(drawn(font, kEmojiName, {360, 48}, Qt::AlignCenter)), 100);
   }
 }
 
@@ -133,17 +138,6 @@ TEST(Fonts, EmojiInANameDrawInColourInTheTextsAndFieldsOfTheScreens) {
       EXPECT_GT(coloured_pixels(view.grabWindow()), 100);
     }
   }
-}
-
-// The words as a Text lays them out in that font, wrapped in a box, drawn on black.
-QImage drawn(const QFont& font, const QString& words) {
-  QImage image(220, 140, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::black);
-  QPainter painter(&image);
-  painter.setFont(font);
-  painter.setPen(Qt::white);
-  painter.drawText(image.rect(), Qt::TextWordWrap, words);
-  return image;
 }
 
 struct Glyph {
