@@ -84,7 +84,6 @@ struct Requests {
     bool BoxOfficeExit = false;
   } TutorialManager;
   Create BankInfo;
-  Create WorldWideMenu;
   Create WytworniaInfoController;
   Create LabelInfo;
 

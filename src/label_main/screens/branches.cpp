@@ -2,8 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <utility>
-
 namespace label {
 namespace {
 
@@ -30,9 +28,10 @@ WorldWideMenu::WorldWideMenu(LabelGame& game, MainPanels& panels)
   bind("ImproveAction", &WorldWideMenu::ImproveAction);
 }
 
+// The rows are filled before the dialog shows, so that it is built with them and does not lay them out again.
 void WorldWideMenu::worldwide_on() {
+  for (int region = 0; region < kBranchCount; ++region) fill_row(region);
   fade_in(panels_.worldwide, 1.9);
-  game_.requests.WorldWideMenu.create = true;
 }
 
 void WorldWideMenu::worldwide_off() {
@@ -45,11 +44,6 @@ void WorldWideMenu::ImproveAction(int region) {
   showTextObj3.set(outcome_text(improve_branch(game_.label(), region), price));
   show_for(showTextObj3, 1.2);
   fill_row(region);
-}
-
-void WorldWideMenu::update() {
-  if (!std::exchange(game_.requests.WorldWideMenu.create, false)) return;
-  for (int region = 0; region < kBranchCount; ++region) fill_row(region);
 }
 
 void WorldWideMenu::fill_row(int region) {

@@ -29,7 +29,6 @@ class WorldWideMenu final : public common::FadingController {
   engine::Text showTextObj3{this, "showTextObj3", engine::kHidden};  // the message line
 
  private:
-  void update() override;
   void fill_row(int region);
 
   LabelGame& game_;
