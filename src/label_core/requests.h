@@ -84,6 +84,7 @@ struct Requests {
     bool BoxOfficeExit = false;
   } TutorialManager;
   Create BankInfo;
+  Create WorldWideMenu;
   Create WytworniaInfoController;
   Create LabelInfo;
 

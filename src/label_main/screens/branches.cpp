@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <utility>
+
 namespace label {
 namespace {
 
@@ -28,10 +30,12 @@ WorldWideMenu::WorldWideMenu(LabelGame& game, MainPanels& panels)
   bind("ImproveAction", &WorldWideMenu::ImproveAction);
 }
 
-// The rows are filled before the dialog shows, so that it is built with them and does not lay them out again.
+// The rows are also written before the dialog shows, so that it is built with them rather than laying them out again a
+// frame later, when the refill that the request asks for finds them as they are.
 void WorldWideMenu::worldwide_on() {
-  for (int region = 0; region < kBranchCount; ++region) fill_row(region);
+  refill();
   fade_in(panels_.worldwide, 1.9);
+  game_.requests.WorldWideMenu.create = true;
 }
 
 void WorldWideMenu::worldwide_off() {
@@ -44,6 +48,14 @@ void WorldWideMenu::ImproveAction(int region) {
   showTextObj3.set(outcome_text(improve_branch(game_.label(), region), price));
   show_for(showTextObj3, 1.2);
   fill_row(region);
+}
+
+void WorldWideMenu::update() {
+  if (std::exchange(game_.requests.WorldWideMenu.create, false)) refill();
+}
+
+void WorldWideMenu::refill() {
+  for (int region = 0; region < kBranchCount; ++region) fill_row(region);
 }
 
 void WorldWideMenu::fill_row(int region) {

@@ -29,6 +29,8 @@ class WorldWideMenu final : public common::FadingController {
   engine::Text showTextObj3{this, "showTextObj3", engine::kHidden};  // the message line
 
  private:
+  void update() override;
+  void refill();
   void fill_row(int region);
 
   LabelGame& game_;
