@@ -72,7 +72,8 @@ TEST(Lettering, EveryCoverFontFitsItsWordsAsQtQuickWould) {
         SCOPED_TRACE(QString("%1: \"%2\" in %3 x %4").arg(key, each).arg(box.width).arg(box.height).toStdString());
         QFont font = *display_font(key, each);
         font.setPixelSize(box.largest);
-        for (const QFont& as : {alone_where_it_suffices(font, each), font}) {
+        const QFont alone = alone_where_it_suffices(font, each);
+        for (const QFont& as : alone == font ? QList{font} : QList{alone, font}) {
           EXPECT_EQ(fitted_pixel_size(as, each, {box.width, box.height}, box.largest, 4),
                     text_fit.pixel_size(as, each, box));
         }
