@@ -6,9 +6,14 @@
 #include <QQuickWindow>
 #include <QThreadPool>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <future>
 #include <map>
@@ -26,12 +31,18 @@ QString key_of(const QString& path, QSize size) {
   return QString("%1 %2 %3").arg(path).arg(size.width()).arg(size.height());
 }
 
-// Paints sprites ahead on threads of the global pool, where Qt fills shapes without splitting them over further threads.
-// The main thread takes a picture when it needs it. Until the window's first frame, the first screen's many sprites are
-// painted on a few threads; after it, a panel's sprites are painted on one while the main thread builds the rest of the
-// panel, since every thread that paints keeps fonts and a heap of its own.
+// Paints sprites ahead of the main thread, which takes a picture when it needs it. Until the window's first frame, the
+// first screen's many sprites are painted on a few threads of the global pool, where Qt fills shapes without splitting
+// them over further threads. After it, a panel's sprites are painted on one thread of its own while the main thread
+// builds the rest of the panel: every thread that paints keeps fonts and a heap of its own, and the pool's threads come
+// and go.
 class PaintingAhead {
  public:
+  PaintingAhead() {
+    one_thread_.setMaxThreadCount(1);
+    one_thread_.setExpiryTimeout(-1);
+  }
+
   // Read without the lock by items asking whether to paint ahead at all.
   bool open() const { return open_.load(std::memory_order_relaxed); }
   void open_for_first_screen() {
@@ -57,7 +68,7 @@ class PaintingAhead {
     const qsizetype bytes = 4LL * size.width() * size.height();
     const auto now = std::chrono::steady_clock::now();
     if (!first_screen_) forget_older_than(now - kLongestWait);
-    if (!open_ || pictures_.contains(key) || waiting_bytes_ + bytes > kMostWaitingBytes) return;
+    if (!open_ || pictures_.contains(key) || (!first_screen_ && waiting_bytes_ + bytes > kMostWaitingBytes)) return;
     waiting_bytes_ += bytes;
     auto picture = std::make_shared<Picture>();
     picture->bytes = bytes;
@@ -66,11 +77,19 @@ class PaintingAhead {
     picture->result = picture->task.get_future().share();
     pictures_.emplace(key, picture);
     queue_.push_back(std::move(picture));
+    if (!first_screen_) {
+      if (workers_ == 0) {
+        ++workers_;
+        one_thread_.start([this] { work(true); });
+      }
+      more_.notify_one();
+      return;
+    }
     // One thread of the pool is left to Qt, whose own fills on the main thread wait for it.
     QThreadPool* const pool = QThreadPool::globalInstance();
-    if (workers_ < (first_screen_ ? std::clamp(pool->maxThreadCount() - 1, 1, kMostWorkers) : 1)) {
+    if (workers_ < std::clamp(pool->maxThreadCount() - 1, 1, kMostWorkers)) {
       ++workers_;
-      pool->start([this] { work(); });
+      pool->start([this] { work(false); });
     }
   }
 
@@ -127,30 +146,42 @@ class PaintingAhead {
   }
 
   static constexpr int kMostWorkers = 4;
-  static constexpr qsizetype kMostWaitingBytes = 8'000'000;
-  static constexpr std::chrono::milliseconds kLongestWait{500};
+  static constexpr qsizetype kMostWaitingBytes = 3'000'000;
+  static constexpr std::chrono::milliseconds kLongestWait{250};
+  static constexpr std::chrono::milliseconds kIdleBeforeTrim{300};
 
-  void work() {
+  void work(bool own_thread) {
     std::unique_lock lock(mutex_);
-    // After the first screen, the latest first: those asked for longer ago may be for a panel that has gone.
-    while (!queue_.empty()) {
-      const std::shared_ptr<Picture> picture = std::move(first_screen_ ? queue_.front() : queue_.back());
-      first_screen_ ? queue_.pop_front() : queue_.pop_back();
-      if (std::exchange(picture->started, true)) continue;
-      lock.unlock();
-      picture->task();
-      lock.lock();
+    for (;;) {
+      // After the first screen, the latest first: those asked for longer ago may be for a panel that has gone.
+      while (!queue_.empty()) {
+        const std::shared_ptr<Picture> picture = std::move(first_screen_ ? queue_.front() : queue_.back());
+        first_screen_ ? queue_.pop_front() : queue_.pop_back();
+        if (std::exchange(picture->started, true)) continue;
+        lock.unlock();
+        picture->task();
+        lock.lock();
+      }
+      if (!own_thread || !more_.wait_for(lock, kIdleBeforeTrim, [this] { return !queue_.empty(); })) break;
     }
     --workers_;
+    lock.unlock();
+    // The thread's own heap would keep what painting took at its height. It is given back once no panel has asked for
+    // a while, since trimming holds up the other threads' allocations.
+#ifdef __GLIBC__
+    if (own_thread) malloc_trim(0);
+#endif
   }
 
   std::mutex mutex_;
+  std::condition_variable more_;  // for the thread of its own, while it waits before it trims its heap
   std::atomic<bool> open_ = false;
   bool first_screen_ = true;
   int workers_ = 0;
   qsizetype waiting_bytes_ = 0;  // of the pictures not yet taken
   std::deque<std::shared_ptr<Picture>> queue_;
   std::map<QString, std::shared_ptr<Picture>> pictures_;
+  QThreadPool one_thread_;  // always the same thread, which keeps a heap and fonts of its own
 };
 
 // Never destroyed, since a worker may still be painting when the program ends.
