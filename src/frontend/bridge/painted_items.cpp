@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <deque>
 #include <future>
 #include <map>
@@ -73,7 +72,13 @@ class PaintingAhead {
     auto picture = std::make_shared<Picture>();
     picture->bytes = bytes;
     picture->asked = now;
-    picture->task = std::packaged_task<QImage()>([path, size] { return art::paint_sprite(path, size); });
+    // Made here, so that it lies in this thread's heap as if this thread had painted it: the heap of the thread that
+    // paints keeps only what painting needs for a while.
+    picture->task =
+        std::packaged_task<QImage()>([path, image = QImage(size, QImage::Format_ARGB32_Premultiplied)]() mutable {
+          art::paint_sprite(path, image);
+          return std::move(image);
+        });
     picture->result = picture->task.get_future().share();
     pictures_.emplace(key, picture);
     queue_.push_back(std::move(picture));
@@ -82,7 +87,6 @@ class PaintingAhead {
         ++workers_;
         one_thread_.start([this] { work(true); });
       }
-      more_.notify_one();
       return;
     }
     // One thread of the pool is left to Qt, whose own fills on the main thread wait for it.
@@ -148,37 +152,37 @@ class PaintingAhead {
   static constexpr int kMostWorkers = 4;
   static constexpr qsizetype kMostWaitingBytes = 3'000'000;
   static constexpr std::chrono::milliseconds kLongestWait{250};
-  static constexpr std::chrono::milliseconds kIdleBeforeTrim{300};
+  static constexpr qsizetype kBytesBeforeTrim = 2'000'000;
 
   void work(bool own_thread) {
     std::unique_lock lock(mutex_);
-    for (;;) {
-      // After the first screen, the latest first: those asked for longer ago may be for a panel that has gone.
-      while (!queue_.empty()) {
-        const std::shared_ptr<Picture> picture = std::move(first_screen_ ? queue_.front() : queue_.back());
-        first_screen_ ? queue_.pop_front() : queue_.pop_back();
-        if (std::exchange(picture->started, true)) continue;
-        lock.unlock();
-        picture->task();
-        lock.lock();
-      }
-      if (!own_thread || !more_.wait_for(lock, kIdleBeforeTrim, [this] { return !queue_.empty(); })) break;
+    // After the first screen, the latest first: those asked for longer ago may be for a panel that has gone.
+    while (!queue_.empty()) {
+      const std::shared_ptr<Picture> picture = std::move(first_screen_ ? queue_.front() : queue_.back());
+      first_screen_ ? queue_.pop_front() : queue_.pop_back();
+      if (std::exchange(picture->started, true)) continue;
+      lock.unlock();
+      picture->task();
+      lock.lock();
+      if (own_thread) painted_bytes_ += picture->bytes;
     }
     --workers_;
+    // The thread's own heap would keep what painting took at its height. Trimming it holds up the other threads'
+    // allocations for a moment, so it waits until there is something to give back.
+    if (!own_thread || painted_bytes_ < kBytesBeforeTrim) return;
+    painted_bytes_ = 0;
     lock.unlock();
-    // The thread's own heap would keep what painting took at its height. It is given back once no panel has asked for
-    // a while, since trimming holds up the other threads' allocations.
 #ifdef __GLIBC__
-    if (own_thread) malloc_trim(0);
+    malloc_trim(0);
 #endif
   }
 
   std::mutex mutex_;
-  std::condition_variable more_;  // for the thread of its own, while it waits before it trims its heap
   std::atomic<bool> open_ = false;
   bool first_screen_ = true;
   int workers_ = 0;
   qsizetype waiting_bytes_ = 0;  // of the pictures not yet taken
+  qsizetype painted_bytes_ = 0;  // by the thread of its own since its heap was last trimmed
   std::deque<std::shared_ptr<Picture>> queue_;
   std::map<QString, std::shared_ptr<Picture>> pictures_;
   QThreadPool one_thread_;  // always the same thread, which keeps a heap and fonts of its own
