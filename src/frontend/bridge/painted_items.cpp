@@ -21,6 +21,7 @@
 #include <optional>
 #include <utility>
 
+#include "frontend/art/canvas.h"
 #include "frontend/art/sprites.h"
 
 namespace frontend {
@@ -54,6 +55,13 @@ class PaintingAhead {
     const std::scoped_lock lock(mutex_);
     if (!first_screen_) return;
     first_screen_ = false;
+    // While the first screen shows, rather than in the middle of the first panel: setting fonts up holds up the main
+    // thread's own.
+    ++workers_;
+    one_thread_.start([this] {
+      art::prepare_painting_fonts();
+      work(true);
+    });
     // Pictures that nobody took were asked for by sizes that changed again while the layouts were placed.
     for (const std::shared_ptr<Picture>& picture : queue_) picture->started = true;
     queue_.clear();
