@@ -76,6 +76,7 @@ GameWindow::GameWindow(engine::SceneLoader& scenes, WindowStyle style, QQuickRen
   canvas_.reset(qobject_cast<QQuickItem*>(component.createWithInitialProperties(
       {{"parent", QVariant::fromValue(contentItem())}, {"company", style.company}, {"animated", style.animated}})));
   if (!canvas_) throw std::runtime_error(component.errorString().toStdString());
+  overlays_ = canvas_->property("overlays").value<QQuickItem*>();
 }
 
 GameWindow::~GameWindow() {
@@ -117,7 +118,7 @@ void GameWindow::sync() {
     scene_slot_->set_widget(&bridge_.proxy(scenes_.scene().root()));
   }
   bridge_.sync();
-  tap_guard_.look(*canvas_->property("overlays").value<QQuickItem*>(), size());
+  tap_guard_.look(*overlays_, size());
 }
 
 bool GameWindow::event(QEvent* event) {

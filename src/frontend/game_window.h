@@ -81,7 +81,8 @@ class GameWindow final : private LayoutEngine, public QQuickWindow {
   engine::SceneLoader& scenes_;
   Bridge bridge_;
   std::unique_ptr<QQuickItem> canvas_;
-  bool running_ = false;  // whether frame() has been given time
+  QQuickItem* overlays_ = nullptr;  // the canvas's layer of overlays, which the tap guard looks at every frame
+  bool running_ = false;            // whether frame() has been given time
   bool animated_;
   // The decorations' clocks, in seconds of wall time: one for every frame, and one that the slow ones follow.
   double clock_ = 0;
