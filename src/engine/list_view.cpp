@@ -20,6 +20,12 @@ void ListView::open(std::unique_ptr<ListSource> source) {
   restart();
 }
 
+void ListView::reorder() {
+  for (ListCell* cell : in_use_) cell->draw();
+  change(state_.minimum, 0);
+  change(state_.rewinds, state_.rewinds + 1);
+}
+
 ListCell& ListView::acquire(int row) {
   ListCell* reusable = nullptr;
   if (!spare_.empty()) {

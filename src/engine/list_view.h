@@ -38,6 +38,9 @@ class ListView final : public Widget {
   // Scrolls the opened list the least that shows the row whole, as for the player's own entry in a ranking.
   void bring_into_view(int row) { change(state_.minimum, row); }
   void close() { open(nullptr); }
+  // After the rows' records changed places, as by a sort: the cells show their new rows and the list goes back to its
+  // first row, as a reopened list would, without building its rows again.
+  void reorder();
   bool is_open() const { return state_.on; }
   int rows() const { return static_cast<int>(state_.maximum); }
 

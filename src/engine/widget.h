@@ -23,7 +23,8 @@ struct WidgetState {
   bool whole_numbers = false;
   float alpha = 1;
   int max_text_size = 0;
-  int serial = 0;  // grows whenever something starts afresh: an animation, a list's rows, a panel's guests
+  int serial = 0;   // grows whenever something starts afresh: an animation, a list's rows, a panel's guests
+  int rewinds = 0;  // grows whenever a list goes back to its first row, keeping its rows
   double value = 0;
   double minimum = 0;
   double maximum = 1;

@@ -1,3 +1,4 @@
+#include "label_main/screens/branches.h"
 #include "label_main/screens/label_card.h"
 #include "label_main/screens/video_channel.h"
 #include "main_screen_fixture.h"
@@ -36,6 +37,22 @@ TEST_F(LabelOverview, PromotionGainsAHundredStepsAndCompletesASubscriberGoal) {
   EXPECT_EQ(panels.topmost.guests().size(), 1);
   run(2.1);
   EXPECT_TRUE(panels.topmost.guests().empty());
+}
+
+// The dialog is built as it shows, so its rows are written by then and are not laid out a second time.
+TEST_F(LabelOverview, WorldwideShowsWithItsRowsWritten) {
+  auto& worldwide = scene.add<WorldWideMenu>(panels.worldwide, game, panels);
+  wytwornia.name = "Tidewater";
+  wytwornia.world[kAsia].active = true;
+  wytwornia.world[kAsia].city = "Osaka";
+  wytwornia.world[kEurope].active = false;
+
+  panels.open_worldwide();
+  EXPECT_TRUE(panels.worldwide.shown());
+  EXPECT_EQ(worldwide.rows[kAsia].name.get(), "Tidewater \nASIA");
+  EXPECT_EQ(worldwide.rows[kAsia].city.get(), "Osaka");
+  EXPECT_TRUE(worldwide.rows[kAsia].shown());
+  EXPECT_FALSE(worldwide.rows[kEurope].shown());
 }
 
 TEST_F(LabelOverview, PayoutIsTaxableAndDoesNotWrap) {

@@ -1,12 +1,18 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QPointer>
+#include <QQuickItem>
+
+#include "frontend/game_window.h"
+#include "frontend/item_search.h"
 #include "played/played_company.h"
 
 namespace company {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::StartsWith;
 
 using ProjectScreens = PlayedCompany;
 
@@ -118,6 +124,37 @@ TEST_F(ProjectScreens, DeletingFromTheInboxFreesTheTeamAndStaysInTheInbox) {
   EXPECT_TRUE(state().teams.at(project->team_id)->free);
   EXPECT_EQ(state().t_view, "Message");
   EXPECT_TRUE(player.can_tap("messages[0]"));
+}
+
+}  // namespace
+}  // namespace company
+
+namespace company {
+namespace {
+
+// A sort moves the games between the rows that show, and brings the list back to its top as a reopened list would.
+TEST_F(ProjectScreens, ASortOfTheReleasesKeepsTheirRowsAndShowsTheListFromItsTop) {
+  player.stage("grown-company");
+  player.tap("\"WYDANE GRY\"");
+  const auto rows = [this] {
+    std::vector<QPointer<QQuickItem>> boxes;
+    for (QQuickItem* item : frontend::drawn_items(*player.window().contentItem())) {
+      if (item->property("isBox").toBool()) boxes.emplace_back(item);
+    }
+    return boxes;
+  };
+  const auto before = rows();
+  ASSERT_FALSE(before.empty());
+  player.reach("PublishedGames.list[6]");
+
+  const std::string top = state().my_games_publish.nth(0)->name;
+  player.tap("game_sort[1]");
+  const GameList sorted = state().my_games_publish.snapshot();
+  ASSERT_NE(sorted.front()->name, top);
+  EXPECT_THAT(caption_of("PublishedGames.list[0]"), StartsWith(sorted.at(0)->name + " |"));
+  EXPECT_THAT(caption_of("PublishedGames.list[1]"), StartsWith(sorted.at(1)->name + " |"));
+  EXPECT_EQ(caption_of("PublishedGames.list[6]"), "no such control");
+  EXPECT_TRUE(std::ranges::none_of(before, [](const QPointer<QQuickItem>& row) { return row.isNull(); }));
 }
 
 }  // namespace

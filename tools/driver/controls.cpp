@@ -15,7 +15,7 @@ namespace driver {
 namespace {
 
 const frontend::WidgetProxy* proxy_in(const QQuickItem& item, const char* property) {
-  return qobject_cast<frontend::WidgetProxy*>(item.property(property).value<QObject*>());
+  return qobject_cast<frontend::WidgetProxy*>(property_of(item, property).value<QObject*>());
 }
 
 std::string path_in(const QQuickItem& item, const char* property) {
@@ -31,23 +31,25 @@ QQuickItem* enclosing(const QQuickItem& item, const std::function<bool(const QQu
 
 // "Market.rows[3]" for what lies in a list's row, else nothing.
 std::string row_name(const QQuickItem& item) {
-  const QQuickItem* row = enclosing(item, [](const QQuickItem& each) { return each.property("pooled").isValid(); });
+  const QQuickItem* row = enclosing(item, [](const QQuickItem& each) { return property_of(each, "pooled").isValid(); });
   if (row == nullptr) return "";
   const QQuickItem* list = enclosing(*row, [](const QQuickItem& each) { return kind_of(each) == "list"; });
-  return fmt::format("{}[{}]", path_in(*list, "widget"), row->property("index").toInt());
+  return fmt::format("{}[{}]", path_in(*list, "widget"), property_of(*row, "index").toInt());
 }
 
 // A control answers to its handler, with its argument, and to its widget. The first name is the one to show.
 std::vector<std::string> names_of(const QQuickItem& control) {
   std::vector<std::string> names;
-  const std::string row = row_name(control);
+  // Only a path that starts from a row names it, and most do not.
+  std::optional<std::string> row;
+  const auto row_of = [&]() -> const std::string& { return row ? *row : row.emplace(row_name(control)); };
   if (const std::string handler = path_in(control, "handler"); !handler.empty()) {
-    const int argument = control.property("argument").toInt();
+    const int argument = property_of(control, "argument").toInt();
     const std::string suffix = argument < 0 ? "" : fmt::format("[{}]", argument);
-    names.push_back(handler == ".tap" ? row : (handler.starts_with('.') ? row : "") + handler + suffix);
+    names.push_back(handler == ".tap" ? row_of() : (handler.starts_with('.') ? row_of() : "") + handler + suffix);
   }
   if (const std::string widget = path_in(control, "widget"); !widget.empty()) {
-    names.push_back((widget.starts_with('.') ? row : "") + widget);
+    names.push_back((widget.starts_with('.') ? row_of() : "") + widget);
   }
   if (!control.objectName().isEmpty()) {
     names.push_back(path_in(*control.parentItem(), "widget") + "." + control.objectName().toStdString());
@@ -67,7 +69,7 @@ bool has_name(const QQuickItem& control, const std::string& wanted) {
 std::vector<QQuickItem*> controls_in_front(QQuickItem& root) {
   std::vector<QQuickItem*> items = items_in_front(root);
   std::erase_if(items, [](const QQuickItem* item) {
-    const QVariant available = item->property("available");
+    const QVariant available = property_of(*item, "available");
     return kind_of(*item).empty() || !item->isEnabled() || (available.isValid() && !available.toBool());
   });
   return items;
@@ -145,7 +147,7 @@ std::optional<Target> seek_by_caption(QQuickItem& root, const std::string& wante
 
 }  // namespace
 
-std::string kind_of(const QQuickItem& item) { return item.property("controlKind").toString().toStdString(); }
+std::string kind_of(const QQuickItem& item) { return property_of(item, "controlKind").toString().toStdString(); }
 
 std::string name_of(const QQuickItem& control) {
   const std::vector<std::string> names = names_of(control);
@@ -155,8 +157,8 @@ std::string name_of(const QQuickItem& control) {
 std::vector<Control> usable_controls(QQuickItem& root) {
   std::vector<Control> controls;
   for (QQuickItem* item : controls_in_front(root)) {
-    Control control{kind_of(*item), name_of(*item), "", item->property("closes").toBool(),
-                    item->property("primary").toBool()};
+    Control control{kind_of(*item), name_of(*item), "", property_of(*item, "closes").toBool(),
+                    property_of(*item, "primary").toBool()};
     if (control.kind == "list") {
       control.caption = fmt::format("{} rows", rows_of(*item));
     } else if (frontend::reachable_point(root, *item)) {

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_map>
 #include <utility>
 
 #include "driver/controls.h"
@@ -178,10 +179,33 @@ void gather_unused(const engine::Group& group, const QSet<QString>& words, std::
 
 }  // namespace
 
+QVariant property_of(const QObject& object, const char* name) {
+  const QMetaObject& meta = *object.metaObject();
+  // The classes of the layouts' objects are named anew each time a layout is read, so that a class's name and its
+  // count of properties stand for the properties it has. The places of the names only find the entry quickly: another
+  // class, or another name, may come to lie where one that has gone lay.
+  struct Known {
+    std::string class_name;
+    std::string name;
+    int properties;
+    int index;
+  };
+  static std::unordered_map<const char*, std::unordered_map<const char*, Known>> known;
+  constexpr std::size_t kMostKept = 1 << 14;  // a long run reads many layouts' classes
+  if (known.size() > kMostKept) known.clear();
+  const char* class_name = meta.className();
+  Known& entry = known[class_name][name];
+  if (entry.class_name != class_name || entry.name != name || entry.properties != meta.propertyCount()) {
+    entry = {class_name, name, meta.propertyCount(), meta.indexOfProperty(name)};
+  }
+  if (entry.index >= 0) return meta.property(entry.index).read(&object);
+  return object.dynamicPropertyNames().isEmpty() ? QVariant() : object.property(name);
+}
+
 std::vector<QQuickItem*> items_in_front(QQuickItem& root) {
   std::vector<QQuickItem*> items = frontend::drawn_items(root);
   const auto modal = std::find_if(items.rbegin(), items.rend(),
-                                  [](const QQuickItem* item) { return item->property("coversScreen").toBool(); });
+                                  [](const QQuickItem* item) { return property_of(*item, "coversScreen").toBool(); });
   items.erase(items.begin(), modal.base());
   return items;
 }

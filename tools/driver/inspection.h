@@ -11,6 +11,11 @@
 // Reads a laid-out window as a player would, and looks for what a designer would object to.
 namespace driver {
 
+// The same as object.property(name). QObject looks the name up among all the properties of the class and those it
+// derives from at every call, which over a window's items costs more than the rest of a search for a control; here each
+// class's lookup is made once.
+QVariant property_of(const QObject& object, const char* name);
+
 // The drawn items from the topmost modal panel upwards.
 std::vector<QQuickItem*> items_in_front(QQuickItem& root);
 

@@ -13,20 +13,19 @@ Rectangle {
     implicitHeight: size
     radius: size / 2
 
-    Repeater {
-        model: [0.78, 0.6]
+    component Groove: Rectangle {
+        property real across
 
-        Rectangle {
-            required property real modelData
-
-            anchors.centerIn: parent
-            width: root.size * modelData
-            height: width
-            radius: width / 2
-            color: Theme.none
-            border.color: Theme.faded(Theme.ink, 0.2)
-        }
+        anchors.centerIn: parent
+        width: root.size * across
+        height: width
+        radius: width / 2
+        color: Theme.none
+        border.color: Theme.faded(Theme.ink, 0.2)
     }
+
+    Groove { across: 0.78 }
+    Groove { across: 0.6 }
     Rectangle {
         anchors.centerIn: parent
         width: root.size * 0.36

@@ -18,10 +18,27 @@ RowList {
             Heading { widget: cell.heading; size: Theme.lead }
             Stars { widget: cell.star; size: 24 }
         }
-        Badge { widget: cell.PromotedIcon; icon: "campaign"; tone: Theme.orange; size: 48 }
-        CertificationDisc { widget: cell.GoldCd; color: Theme.gold }
-        CertificationDisc { widget: cell.PlatinumCd; color: Theme.silver }
-        CertificationDisc { widget: cell.DiamondCd; color: Theme.ice }
+        // What an album may have earned, each built the first time that a row shows it.
+        Later {
+            shown: cell.PromotedIcon.shown
+
+            sourceComponent: Badge { widget: cell.PromotedIcon; icon: "campaign"; tone: Theme.orange; size: 48 }
+        }
+        Later {
+            shown: cell.GoldCd.shown
+
+            sourceComponent: CertificationDisc { widget: cell.GoldCd; color: Theme.gold }
+        }
+        Later {
+            shown: cell.PlatinumCd.shown
+
+            sourceComponent: CertificationDisc { widget: cell.PlatinumCd; color: Theme.silver }
+        }
+        Later {
+            shown: cell.DiamondCd.shown
+
+            sourceComponent: CertificationDisc { widget: cell.DiamondCd; color: Theme.ice }
+        }
         // The caption's first line is the total, and the rest is about last month.
         Stack {
             id: sales

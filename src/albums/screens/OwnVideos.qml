@@ -55,10 +55,14 @@ Item {
                     verticalAlignment: Text.AlignBottom
                 }
                 Icon { anchors.centerIn: parent; name: "play_circle_filled"; size: 56; opacity: 0.85 }
-                Badge {
-                    widget: card.modelData.PromotedIcon; icon: "campaign"; tone: Theme.orange; color: Theme.ink; size: 40
+                Later {
                     x: parent.width - width - Theme.tight
                     y: Theme.tight
+                    shown: card.modelData.PromotedIcon.shown
+
+                    sourceComponent: Badge {
+                        widget: card.modelData.PromotedIcon; icon: "campaign"; tone: Theme.orange; color: Theme.ink; size: 40
+                    }
                 }
             }
         }

@@ -50,4 +50,15 @@ void open_table(engine::ListView& list, float row_height, CompanyGame& game, con
   common::open_list<Cell>(list, table.size(), row_height, game, table);
 }
 
+// The same after a sort of the table that the list shows: its rows stay and show their new records, unless it holds
+// other records now.
+template <class Cell, class Record>
+void show_sorted(engine::ListView& list, float row_height, CompanyGame& game, const Table<Record>& table) {
+  if (list.is_open() && list.rows() == static_cast<int>(table.size())) {
+    list.reorder();
+  } else {
+    open_table<Cell>(list, row_height, game, table);
+  }
+}
+
 }  // namespace company

@@ -21,7 +21,7 @@ popup_brand_info_controller_best::popup_brand_info_controller_best(CompanyGame& 
   bind("exit", &popup_brand_info_controller_best::exit);
   bind_sort(*this, "game_sort", descending, [this](int column) {
     game_sort(descending, column, games_);
-    instiate_list();
+    show_sorted<DynamicHeightCell_games_in_brand_best>(list, kSalesRowHeight, game_, games_);
   });
 
   const auto owner = game.state.company.get(game.state.temp);

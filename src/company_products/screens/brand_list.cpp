@@ -10,6 +10,8 @@
 namespace company {
 namespace {
 
+constexpr float kBrandRowHeight = 90;
+
 class DynamicHeightCell_brandNew final : public RecordCell<Brand> {
  public:
   using RecordCell::RecordCell;
@@ -89,11 +91,11 @@ void BrandNew_Controller::license_sort(int column) {
   if (column == kQuality) descending.sort(&Brand::quality, brands);
   if (column == kTitles) descending.sort([](const Brand& brand) { return brand.titles.size(); }, brands);
   if (column == kSold) descending.sort(&Brand::sold_units, brands);
-  instiate_license();
+  show_sorted<DynamicHeightCell_brandNew>(list, kBrandRowHeight, game_, brands);
 }
 
 void BrandNew_Controller::instiate_license() {
-  open_table<DynamicHeightCell_brandNew>(list, 90, game_, game_.state.my_brands);
+  open_table<DynamicHeightCell_brandNew>(list, kBrandRowHeight, game_, game_.state.my_brands);
 }
 
 }  // namespace company

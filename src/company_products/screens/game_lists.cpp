@@ -48,7 +48,7 @@ GamesI_Controller::GamesI_Controller(CompanyGame& game, std::function<void()> op
 PublishedGames::PublishedGames(CompanyGame& game) : Controller("PublishedGames"), game_(game) {
   bind_sort(*this, "game_sort", descending, [this](int column) {
     game_sort(descending, column, game_.state.my_games_publish);
-    open_list();
+    show_sorted<DynamicHeightCell_games_in_managment>(list, kSalesRowHeight, game_, game_.state.my_games_publish);
   });
   open_list();
 }

@@ -9,6 +9,8 @@
 namespace company {
 namespace {
 
+constexpr float kLicenseRowHeight = 90;
+
 std::string line(std::string_view label, std::string_view value) { return fmt::format("{}:     {}", label, value); }
 
 class DynamicHeightCell_license final : public RecordCell<License> {
@@ -69,14 +71,19 @@ void License_Controller::license_sort(int column) {
   if (column == kName) descending.sort(kByName, licences);
   if (column == kQuality) descending.sort(&License::quality, licences);
   if (column == kPrice) descending.sort(&License::price, licences);
-  instiate_license();
+  choose_licenses();
+  show_sorted<DynamicHeightCell_license>(list, kLicenseRowHeight, game_, game_.state.license_temp);
 }
 
-void License_Controller::instiate_license() {
+void License_Controller::choose_licenses() {
   GameManager& state = game_.state;
   state.license_temp =
       table_of(records_if(state.license, [this](const License& each) { return each.sports == sports.selected(); }));
-  open_table<DynamicHeightCell_license>(list, 90, game_, state.license_temp);
+}
+
+void License_Controller::instiate_license() {
+  choose_licenses();
+  open_table<DynamicHeightCell_license>(list, kLicenseRowHeight, game_, game_.state.license_temp);
 }
 
 popup_license_info_controller::popup_license_info_controller(CompanyGame& game)
@@ -85,7 +92,8 @@ popup_license_info_controller::popup_license_info_controller(CompanyGame& game)
   bind("exit", [&game] { game.requests.initialize_license.destroy_popup_variable = true; });
   bind_sort(*this, "game_sort", descending, [this](int column) {
     game_sort(descending, column, licence_->titles);
-    create_view_license();
+    games_ = table_of(licence_->titles);
+    show_sorted<DynamicHeightCell_games_list_in_license>(list, kGameRowHeight, game_, games_);
   });
   sort_ascending(licence_->titles, &Game::id);
   create_view_license();

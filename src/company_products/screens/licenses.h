@@ -24,6 +24,7 @@ class License_Controller final : public engine::Controller {
   void choose_tab(bool of_sports);
   void license_sort(int column);
   void instiate_license();
+  void choose_licenses();  // the tab's licences, in the order of the whole table
 
   CompanyGame& game_;
   SortToggle descending{SortToggle::kAscending};

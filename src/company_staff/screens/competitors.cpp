@@ -112,7 +112,7 @@ boxoffice_internal_controller::boxoffice_internal_controller(CompanyGame& game) 
   bind("exit", [&game] { game.requests.boxoffice_controller.exit = true; });
   bind_sort(*this, "sort", descending, [this](int column) {
     column == kGameIncome ? descending.sort(&Game::income, games_) : game_sort(descending, column, games_);
-    instiate_list();
+    show_sorted<DynamicHeightCell_games_in_boxoffice>(list, kSalesRowHeight, game_, games_);
   });
   years.choose(game.state.actual_year);
   if (std::exchange(game.requests.boxoffice_internal_controller.back_year1, false)) years.back_year();

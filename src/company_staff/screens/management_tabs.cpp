@@ -79,7 +79,7 @@ sprzedaz::sprzedaz(Desk desk) : Controller("SalesTab"), desk_(desk) {
   bind("click_back", [this] { show_choice(list_number - 1); });
   bind_sort(*this, "game_sort", desk_.descending, [this](int column) {
     game_sort(desk_.descending, column, desk_.game.state.my_games_publish, games_);
-    instiate_gaming();
+    show_sorted<DynamicHeightCell_games_in_managment>(list, kSalesRowHeight, desk_.game, games_);
   });
 }
 

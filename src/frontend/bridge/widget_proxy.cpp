@@ -140,9 +140,11 @@ void WidgetProxy::publish() {
   stale_ = false;
   if (widget_ == nullptr) return;
   const bool has_restarted = state_.serial != widget_->widget_state().serial;
+  const bool has_rewound = state_.rewinds != widget_->widget_state().rewinds;
   state_ = widget_->widget_state();
   emit changed();
   if (has_restarted) emit restarted();
+  if (has_rewound) emit rewound();
 }
 
 void WidgetProxy::invoke(int argument) {

@@ -87,6 +87,7 @@ class WidgetProxy final : public QObject, public engine::WidgetObserver {
  signals:
   void changed();
   void restarted();
+  void rewound();
 
  private:
   void widget_changed() override;

@@ -32,6 +32,14 @@ Item {
             loader.active = false
             loader.active = true
         }
+        // The same rows in another order: they stay, and show their new records.
+        function onRewound() {
+            const view = loader.item
+            if (!view)
+                return
+            view.keptRow = 0
+            view.positionViewAtBeginning()
+        }
     }
 
     EmptyNote {

@@ -56,6 +56,10 @@ Dialog {
     // As tall as its caption, which may wrap, so that the dialog grows with it.
     Line {
         Caption { text: "Every new star brings a new city, reputation and better tours."; quiet: true }
-        Chip { widget: ui.showTextObj3; icon: "info"; tone: Theme.gold }
+        Later {
+            shown: ui.showTextObj3.shown
+
+            sourceComponent: Chip { widget: ui.showTextObj3; icon: "info"; tone: Theme.gold }
+        }
     }
 }

@@ -63,7 +63,11 @@ Stack {
 
         Line {
             Heading { widget: ui.album_name }
-            Chip { widget: ui.PromotedIcon; text: "PROMOTED"; icon: "campaign"; tone: Theme.orange }
+            Later {
+                shown: ui.PromotedIcon.shown
+
+                sourceComponent: Chip { widget: ui.PromotedIcon; text: "PROMOTED"; icon: "campaign"; tone: Theme.orange }
+            }
         }
         Bar { widget: ui.PlytaSlider }
     }

@@ -30,7 +30,10 @@ WorldWideMenu::WorldWideMenu(LabelGame& game, MainPanels& panels)
   bind("ImproveAction", &WorldWideMenu::ImproveAction);
 }
 
+// The rows are also written before the dialog shows, so that it is built with them rather than laying them out again a
+// frame later, when the refill that the request asks for finds them as they are.
 void WorldWideMenu::worldwide_on() {
+  refill();
   fade_in(panels_.worldwide, 1.9);
   game_.requests.WorldWideMenu.create = true;
 }
@@ -48,7 +51,10 @@ void WorldWideMenu::ImproveAction(int region) {
 }
 
 void WorldWideMenu::update() {
-  if (!std::exchange(game_.requests.WorldWideMenu.create, false)) return;
+  if (std::exchange(game_.requests.WorldWideMenu.create, false)) refill();
+}
+
+void WorldWideMenu::refill() {
   for (int region = 0; region < kBranchCount; ++region) fill_row(region);
 }
 

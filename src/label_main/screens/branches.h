@@ -30,6 +30,7 @@ class WorldWideMenu final : public common::FadingController {
 
  private:
   void update() override;
+  void refill();
   void fill_row(int region);
 
   LabelGame& game_;

@@ -58,12 +58,13 @@ AchievementsController::AchievementsController(LabelGame& game, MainPanels& pane
   mark_unbound(bind("Collect3", [this] { collect_for(2, 25); }));
 }
 
+// The list and the totals are written before the panel shows, so that it is built with them and not first without.
 void AchievementsController::Show() {
   OFFParticles();
-  panel.show();
   common::open_list<AchievementRow>(rows, kAchievementCount, kRowHeight, game_, *this);
   scrool.set(1);
   write_totals();
+  panel.show();
 }
 
 void AchievementsController::Exit() {
