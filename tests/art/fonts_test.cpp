@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTextLayout>
 
+#include <array>
 #include <vector>
 
 namespace frontend::art {
@@ -195,6 +196,49 @@ TEST(Fonts, WordsThatTheirFaceDrawsAloneLookTheSameWithoutFallbacksAndOthersKeep
   }
   // Most faces have every character of most names.
   EXPECT_GT(alone, display_font_keys().size() * 3 * 4);
+}
+
+// Where lines break, how wide and how high each is, as Text lays plain text out: enough to tell two faces apart.
+std::vector<std::array<double, 4>> lines_of(QTextLayout& layout, double width) {
+  QTextOption wrapping;
+  wrapping.setWrapMode(QTextOption::WordWrap);
+  wrapping.setUseDesignMetrics(true);
+  layout.setTextOption(wrapping);
+  std::vector<std::array<double, 4>> lines;
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(width);
+    lines.push_back(
+        {double(line.textStart() + line.textLength()), line.naturalTextWidth(), line.ascent(), line.descent()});
+  }
+  layout.endLayout();
+  return lines;
+}
+
+TEST(Fonts, AFaceCopiedToAnySizeLaysWordsOutAsTheFontOnItsOwnAtThatSize) {
+  load_fonts();
+  const QStringList plain = {"Whiskey and Static", QString::fromUtf8("Zażółć gęślą jaźń, ŁÓDŹ"),
+                             "Rock'n'Roll & Co. #1 (2024)!", QString::fromUtf8("Straße der Wölfe")};
+  for (const QString& key : display_font_keys()) {
+    for (const QString& words : plain) {
+      QFont font = display_font(key, words).value();
+      font.setPixelSize(31);
+      font = alone_where_it_suffices(font, words);
+      if (!(font.styleStrategy() & QFont::NoFontMerging)) continue;
+      // Asked first at another size than those compared.
+      const QRawFont face = face_of(font);
+      for (const int size : {5, 9, 13, 17, 24, 30, 32, 47, 64}) {
+        SCOPED_TRACE((key + " " + words + " " + QString::number(size)).toStdString());
+        font.setPixelSize(size);
+        QRawFont copied = face;
+        copied.setPixelSize(size);
+        QTextLayout in_font(words, font);
+        QTextLayout in_face(words, font);
+        in_face.setRawFont(copied);
+        for (const double width : {40.0, 150.0, 600.0}) EXPECT_EQ(lines_of(in_face, width), lines_of(in_font, width));
+      }
+    }
+  }
 }
 
 TEST(Fonts, TheInterfaceFamiliesLoad) {

@@ -216,8 +216,8 @@ QFont alone_where_it_suffices(const QFont& font, const QString& words) {
   if (words.isEmpty() || (letters != QFont::MixedCase && letters != QFont::AllUppercase)) return font;
   QFont alone = font;
   alone.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::NoFontMerging));
-  // The face at that size, which the words are then laid out in.
-  const QRawFont face = QRawFont::fromFont(alone);
+  // Which characters a face has does not depend on its size.
+  const QRawFont face = face_of(alone);
   if (!face.isValid()) return font;
   // As a Text breaks plain text's lines; a character that the face lacks, a line break among them, keeps the fallbacks.
   const QString shown =
@@ -228,6 +228,20 @@ QFont alone_where_it_suffices(const QFont& font, const QString& words) {
   return alone;
 }
 
+QRawFont face_of(const QFont& font) {
+  static QHash<QString, QRawFont> known;
+  QFont alone = font;
+  alone.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::NoFontMerging));
+  QFont any_size = alone;
+  any_size.setPixelSize(1);
+  any_size.setCapitalization(QFont::MixedCase);
+  const QString key = any_size.key();
+  if (const auto found = known.constFind(key); found != known.constEnd()) return *found;
+  const QRawFont face = QRawFont::fromFont(alone);
+  if (face.isValid()) known.insert(key, face);
+  return face;
+}
+
 bool draws_in_colour(const QFont& font, const QString& words) {
   if (words.isEmpty()) return false;
   if (font.styleStrategy() & QFont::NoFontMerging) return is_in_colour(QRawFont::fromFont(font));
@@ -236,6 +250,10 @@ bool draws_in_colour(const QFont& font, const QString& words) {
   layout.beginLayout();
   layout.createLine();
   layout.endLayout();
+  return lays_out_in_colour(layout);
+}
+
+bool lays_out_in_colour(const QTextLayout& layout) {
   const QList<QGlyphRun> runs = layout.glyphRuns();
   return std::ranges::any_of(runs, [](const QGlyphRun& run) { return is_in_colour(run.rawFont()); });
 }

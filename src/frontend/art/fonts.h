@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QFont>
+#include <QRawFont>
 #include <QString>
 #include <QStringList>
+#include <QTextLayout>
 
 #include <optional>
 
@@ -27,8 +29,15 @@ QStringList display_font_keys();
 // this suits faces that only lettering uses.
 QFont alone_where_it_suffices(const QFont& font, const QString& words);
 
+// The face that draws the font on its own, at the size at which it was first asked for, and kept from then on. Qt
+// sets up a font at each new size through the system's font configuration, which costs far more than laying words
+// out; this face is copied to other sizes without that, for measuring words or asking which characters it has.
+QRawFont face_of(const QFont& font);
+
 // Whether any of the words' glyphs, in that font or one it falls back on, come from a font that draws in colour, such
 // as an emoji typed into a name.
 bool draws_in_colour(const QFont& font, const QString& words);
+// Whether any glyph of a layout, laid out, comes from a font that draws in colour.
+bool lays_out_in_colour(const QTextLayout& layout);
 
 }  // namespace frontend::art

@@ -1,15 +1,20 @@
 #include "frontend/art/lettering.h"
 
 #include <QHash>
+#include <QRawFont>
 #include <QTextLayout>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
+
+#include "frontend/art/fonts.h"
 
 namespace frontend::art {
 namespace {
@@ -56,23 +61,23 @@ QTextOption wrapping() {
   return option;
 }
 
-// Every size of a font that is laid out for the first time has to be loaded, which costs far more than laying out
-// again at a size already loaded. So the words are laid out at the largest size, which most lettering keeps; the
+// Every size of a font that is laid out for the first time has to be set up, which costs far more than laying out
+// again at a size already set up. So the words are laid out at the largest size, which most lettering keeps; the
 // other sizes are measured by scaling that layout, since glyph advances and line heights grow in step with the size.
-// Only the size chosen, which Text loads anyway, is laid out at itself, and the next one when the scaled measure is
-// too close to the box's edge to rule it out.
+// Only the size chosen, which Text sets up anyway, is laid out at itself as a font. Its neighbours, laid out where the
+// scaled measure is too close to the box's edge to rule them out, are laid out in a font on its own's face, copied to
+// their sizes without being set up. Glyphs drawn in colour come from bitmaps, whose measures do not scale.
 class Fitting {
  public:
   // Text breaks plain text's lines where it has a newline.
   Fitting(const QFont& font, const QString& words, QSizeF box, int largest)
-      : font_(font), words_(QString(words).replace(u'\n', QChar::LineSeparator)), box_(box), largest_(largest) {
-    font_.setPixelSize(largest);
-    measured_.setFont(font_);
-    measured_.setText(words_);
-    measured_.setTextOption(wrapping());
+      : font_(font),
+        words_(QString(words).replace(u'\n', QChar::LineSeparator)),
+        box_(box),
+        largest_(largest),
+        alone_((font.styleStrategy() & QFont::NoFontMerging) != 0) {
+    prepare(measured_, largest, false);
   }
-
-  bool fits_largest() { return lay_out(measured_, box_.width()).fits(box_); }
 
   bool nearly_fits(int size) { return scaled(size, box_.width()).fits(box_); }
 
@@ -80,48 +85,82 @@ class Fitting {
   bool surely_too_large(int size) {
     const double slack = kWidthRounding + kRounding * (words_.size() + 1);
     const Lines lines = scaled(size, box_.width());
-    const bool same_breaks =
-        scaled(size, box_.width() - slack).ends == lines.ends && scaled(size, box_.width() + slack).ends == lines.ends;
     const bool wide = lines.widest > box_.width() + slack;
     const bool tall = lines.height > box_.height() + kRounding && !lines.near_whole;
-    return same_breaks && (wide || tall);
+    return (wide || tall) && scales() && scaled(size, box_.width() - slack).ends == lines.ends &&
+           scaled(size, box_.width() + slack).ends == lines.ends;
   }
 
-  bool fits(int size) {
-    QFont font = font_;
-    font.setPixelSize(size);
-    QTextLayout layout(words_, font);
-    layout.setTextOption(wrapping());
+  // Laid out at the size itself: as the font at the size that Text will likely draw at, so that what is set up for it
+  // is not wasted, and otherwise in the face copied to that size where the font is on its own.
+  bool fits(int size, bool likely_drawn) {
+    if (size == largest_) return scaled(size, box_.width()).fits(box_);
+    QTextLayout layout;
+    prepare(layout, size, alone_ && !likely_drawn);
     return lay_out(layout, box_.width()).fits(box_);
   }
 
  private:
-  Lines scaled(int size, double width) {
+  void prepare(QTextLayout& layout, int size, bool in_face) const {
+    QFont font = font_;
+    font.setPixelSize(size);
+    layout.setFont(font);  // which still gives the words' capitals and spacing
+    layout.setText(words_);
+    layout.setTextOption(wrapping());
+    if (in_face) {
+      // Its largest size is set up already, for the words laid out at it.
+      QFont largest = font_;
+      largest.setPixelSize(largest_);
+      QRawFont face = face_of(largest);
+      face.setPixelSize(size);
+      layout.setRawFont(face);
+    }
+  }
+
+  // Each layout shapes the words anew, so each size and width is laid out once.
+  const Lines& scaled(int size, double width) {
+    const auto key = std::pair(size, width);
+    if (const auto known = scaled_.find(key); known != scaled_.end()) return known->second;
     const double scale = double(size) / largest_;
-    return lay_out(measured_, width / scale, scale);
+    return scaled_.emplace(key, lay_out(measured_, width / scale, scale)).first->second;
+  }
+
+  // Whether the words' measures at one size, scaled, come near those at another.
+  bool scales() {
+    if (!scales_) {
+      scaled(largest_, box_.width());  // so that the layout holds glyphs
+      scales_ = alone_ || !lays_out_in_colour(measured_);
+    }
+    return *scales_;
   }
 
   QFont font_;
   QString words_;
   QSizeF box_;
   int largest_;
+  bool alone_;
+  std::optional<bool> scales_;
   QTextLayout measured_;
+  std::map<std::pair<int, double>, Lines> scaled_;
 };
 
 int search(const QFont& font, const QString& words, QSizeF box, int largest, int smallest) {
   // A box that is not laid out yet takes the size that most lettering keeps, so that the font loaded is likely used.
   if (words.isEmpty() || largest <= smallest || box.isEmpty()) return std::max(largest, 1);
   Fitting fitting(font, words, box, largest);
-  if (fitting.fits_largest()) return largest;
   int size = smallest;  // fits, or is the floor
-  for (int too_large = largest; too_large - size > 1;) {
-    const int middle = (size + too_large) / 2;
-    (fitting.nearly_fits(middle) ? size : too_large) = middle;
-  }
-  if (fitting.fits(size)) {
-    while (size + 1 < largest && !fitting.surely_too_large(size + 1) && fitting.fits(size + 1)) ++size;
+  if (fitting.nearly_fits(largest)) {
+    size = largest;
   } else {
-    while (size > smallest && !fitting.fits(--size)) {
+    for (int too_large = largest; too_large - size > 1;) {
+      const int middle = (size + too_large) / 2;
+      (fitting.nearly_fits(middle) ? size : too_large) = middle;
+    }
+  }
+  if (fitting.fits(size, true)) {
+    while (size < largest && !fitting.surely_too_large(size + 1) && fitting.fits(size + 1, false)) ++size;
+  } else {
+    while (size > smallest && !fitting.fits(--size, false)) {
     }
   }
   return size;
@@ -200,28 +239,31 @@ const std::array<double, 256>& channel_values() {
 }
 
 // A colour of some opacity as a painter lays it over the colours of pixels: for each channel, the level that each
-// level under it turns into. The colours under lettering are many and their levels few, so each level is blended once.
+// level under it turns into. The colours under lettering are many and their levels few, so each level is blended once,
+// when it first comes.
 class Over {
  public:
-  Over(QColor top, double opacity) {
-    const Rgb3 channel = channels(top);
-    fill(levels_[0], channel.red, opacity);
-    fill(levels_[1], channel.green, opacity);
-    fill(levels_[2], channel.blue, opacity);
-  }
+  Over(QColor top, double opacity) : top_(channels(top)), opacity_(opacity) {}
 
-  double luminance_on(const Levels& below) const {
-    return luminance_of(Levels{levels_[0].at(below[0]), levels_[1].at(below[1]), levels_[2].at(below[2])});
+  double luminance_on(const Levels& below) {
+    return luminance_of(
+        Levels{level(0, top_.red, below[0]), level(1, top_.green, below[1]), level(2, top_.blue, below[2])});
   }
 
  private:
-  static void fill(std::array<std::uint8_t, 256>& levels, double top, double opacity) {
-    for (std::size_t level = 0; level < levels.size(); ++level) {
-      levels.at(level) = level_of(top * opacity + channel_values().at(level) * (1 - opacity));
-    }
+  std::uint8_t level(std::size_t channel, double top, std::uint8_t below) {
+    std::int16_t& known = levels_.at(channel).at(below);
+    if (known < 0) known = level_of(top * opacity_ + channel_values().at(below) * (1 - opacity_));
+    return static_cast<std::uint8_t>(known);
   }
 
-  std::array<std::array<std::uint8_t, 256>, 3> levels_{};
+  Rgb3 top_;
+  double opacity_;
+  std::array<std::array<std::int16_t, 256>, 3> levels_ = [] {
+    std::array<std::array<std::int16_t, 256>, 3> unknown{};
+    for (auto& channel : unknown) channel.fill(-1);
+    return unknown;
+  }();
 };
 
 // The colours under the lettering, each once, with the number of pixels that have it.
@@ -316,7 +358,7 @@ bool enough(std::size_t reading, std::size_t of) { return static_cast<double>(re
 
 // Whether `ink`, laid over each sample as it is drawn, reads on it.
 bool reads(QColor ink, const Samples& samples, double ratio) {
-  const Over lettering(ink, ink.alphaF());
+  Over lettering(ink, ink.alphaF());
   std::size_t reading = 0;
   for (const auto& [sample, luminance, pixels] : samples.colours) {
     if (ratio_of(lettering.luminance_on(sample), luminance) >= ratio) reading += pixels;
@@ -376,7 +418,7 @@ Luminances sorted_luminances(const Samples& samples) {
 // Whether an opaque colour of that luminance reads on the samples under a plate of `backing`.
 bool reads_on_plate(double luminance, const Samples& samples, QColor backing, double ratio) {
   const Reading reading(luminance, ratio);
-  const Over plate(backing, backing.alphaF());
+  Over plate(backing, backing.alphaF());
   std::size_t reading_pixels = 0;
   for (const auto& [sample, bare, pixels] : samples.colours) {
     if (reading.on(plate.luminance_on(sample))) reading_pixels += pixels;

@@ -16,8 +16,9 @@ namespace frontend::art {
 // the box: no line wider and all lines together, leading left out, no taller. `smallest` when none does.
 //
 // Qt Quick's Text finds such a size with fontSizeMode Text.Fit by laying the words out at every size that it tries, and
-// each size of a font takes long to load the first time. Here they are laid out at the largest size and scaled for the
-// others. Results are remembered.
+// each size of a font takes long to set up the first time. Here they are laid out at the largest size and scaled for
+// the others, and the sizes next to the one chosen are laid out in the font's face copied to them, which is not set up
+// again. Results are remembered.
 int fitted_pixel_size(const QFont& font, const QString& words, QSizeF box, int largest, int smallest);
 
 // WCAG's relative luminance and contrast ratio.
