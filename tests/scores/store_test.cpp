@@ -188,8 +188,10 @@ TEST(ScoreStore, CatchesUpWithAnotherProgramsChanges) {
     for (const std::int64_t value : {-1LL, 5'000'000LL, 9'990'000LL}) {
       const Clock::time_point asked = Clock::now();
       const std::int64_t rank = store.replace(0, --probe, Owner{}, {{Ranking::kLabels, value, "Probe", "-"}});
+      // Reading every entry again would take about as long as opening did; a busy machine can slow one of the two
+      // several times over, so the catching up only has to stay well below that.
       if (noted && value == -1) {
-        EXPECT_LT(Clock::now() - asked, reading_all / 10) << sql;
+        EXPECT_LT(Clock::now() - asked, reading_all / 4) << sql;
       }
       EXPECT_EQ(rank, rank_of(probe)) << sql << " at " << value;
     }

@@ -28,6 +28,11 @@ QPainterPath lettering(const QFont& font, const QString& words) {
 
 }  // namespace
 
+void prepare_painting_fonts() {
+  lettering(outline_font(icon_family(), QFont::Normal), QStringLiteral("star"));
+  lettering(outline_font(heading_family(), QFont::Bold), QStringLiteral("H"));
+}
+
 Canvas::Canvas(QPainter& painter, QSize pixels, double aspect)
     : painter_(painter), width_(100 * aspect), pixel_(100.0 / pixels.height()) {
   painter_.setRenderHint(QPainter::Antialiasing);

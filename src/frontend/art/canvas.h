@@ -10,6 +10,10 @@ class QPainter;
 
 namespace frontend::art {
 
+// Sets up, for the calling thread, the fonts that painters draw icons and lettering in, which each thread that paints
+// sets up for itself the first time otherwise.
+void prepare_painting_fonts();
+
 // A drawing surface 100 units high and 100 x aspect wide, whatever its size in pixels.
 class Canvas {
  public:

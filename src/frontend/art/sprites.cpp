@@ -34,16 +34,23 @@ double sprite_aspect(const QString& path) {
 }
 
 QImage paint_sprite(const QString& path, QSize pixels) {
-  const Sprite* sprite = catalog().find(path);
-  if (sprite == nullptr) return {};
+  if (!has_sprite(path)) return {};
   QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-  if (image.isNull()) return {};
+  paint_sprite(path, image);
+  return image;
+}
+
+void paint_sprite(const QString& path, QImage& image) {
+  const Sprite* sprite = catalog().find(path);
+  if (sprite == nullptr || image.isNull()) {
+    image = QImage();
+    return;
+  }
   image.fill(Qt::transparent);
   QPainter painter(&image);
-  Canvas canvas(painter, pixels, sprite->aspect);
+  Canvas canvas(painter, image.size(), sprite->aspect);
   sprite->paint(canvas);
   painter.end();
-  return image;
 }
 
 std::vector<Family> sprite_families() { return catalog().families(); }

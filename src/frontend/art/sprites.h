@@ -19,6 +19,9 @@ double sprite_aspect(const QString& path);
 
 // A premultiplied ARGB image of exactly that size; null for an unknown path or an empty size.
 QImage paint_sprite(const QString& path, QSize pixels);
+// The same, into an image of that size and format that the caller made, as one thread may for another to paint; the
+// image is null afterwards for an unknown path.
+void paint_sprite(const QString& path, QImage& image);
 
 // Multiplies a premultiplied picture by a colour, as a tinted sprite is shown.
 void multiply(QImage& image, QColor tint);

@@ -6,8 +6,13 @@
 #include <QQuickWindow>
 #include <QThreadPool>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <deque>
 #include <future>
 #include <map>
@@ -16,6 +21,7 @@
 #include <optional>
 #include <utility>
 
+#include "frontend/art/canvas.h"
 #include "frontend/art/sprites.h"
 
 namespace frontend {
@@ -25,51 +31,110 @@ QString key_of(const QString& path, QSize size) {
   return QString("%1 %2 %3").arg(path).arg(size.width()).arg(size.height());
 }
 
-// Paints sprites on a few threads of the global pool, where Qt fills shapes without splitting them over further
-// threads. The main thread takes a picture when it needs it, and paints it itself if no worker has started on it.
+// Paints sprites ahead of the main thread, which takes a picture when it needs it. Until the window's first frame, the
+// first screen's many sprites are painted on a few threads of the global pool, where Qt fills shapes without splitting
+// them over further threads. After it, a panel's sprites are painted on one thread of its own while the main thread
+// builds the rest of the panel: every thread that paints keeps fonts and a heap of its own, and the pool's threads come
+// and go.
 class PaintingAhead {
  public:
-  // Read without the lock by items asking whether to paint ahead at all.
-  bool open() const { return open_.load(std::memory_order_relaxed); }
-  void set_open(bool open) {
-    const std::scoped_lock lock(mutex_);
-    open_ = open;
-    if (open) return;
-    // Pictures that nobody took were asked for by sizes that changed again while the layouts were placed.
-    queue_.clear();
-    pictures_.clear();
+  PaintingAhead() {
+    one_thread_.setMaxThreadCount(1);
+    one_thread_.setExpiryTimeout(-1);
   }
 
-  void prepare(const QString& path, QSize size) {
-    const QString key = key_of(path, size);
+  // Read without the lock by items asking whether to paint ahead at all.
+  bool open() const { return open_.load(std::memory_order_relaxed); }
+  void open_for_first_screen() {
     const std::scoped_lock lock(mutex_);
-    if (!open_ || pictures_.contains(key)) return;
+    open_ = true;
+    first_screen_ = true;
+  }
+
+  void close_first_screen() {
+    const std::scoped_lock lock(mutex_);
+    if (!first_screen_) return;
+    first_screen_ = false;
+    // While the first screen shows, rather than in the middle of the first panel: setting fonts up holds up the main
+    // thread's own.
+    ++workers_;
+    one_thread_.start([this] {
+      art::prepare_painting_fonts();
+      work(true);
+    });
+    // Pictures that nobody took were asked for by sizes that changed again while the layouts were placed.
+    for (const std::shared_ptr<Picture>& picture : queue_) picture->started = true;
+    queue_.clear();
+    pictures_.clear();
+    waiting_bytes_ = 0;
+  }
+
+  void prepare(const QString& key, const QString& path, QSize size) {
+    const std::scoped_lock lock(mutex_);
+    // Items that never show, as in a panel that is hidden, would keep the pictures painted for them.
+    const qsizetype bytes = 4LL * size.width() * size.height();
+    const auto now = std::chrono::steady_clock::now();
+    if (!first_screen_) forget_older_than(now - kLongestWait);
+    if (!open_ || pictures_.contains(key) || (!first_screen_ && waiting_bytes_ + bytes > kMostWaitingBytes)) return;
+    waiting_bytes_ += bytes;
     auto picture = std::make_shared<Picture>();
-    picture->task = std::packaged_task<QImage()>([path, size] { return art::paint_sprite(path, size); });
+    picture->bytes = bytes;
+    picture->asked = now;
+    // Made here, so that it lies in this thread's heap as if this thread had painted it: the heap of the thread that
+    // paints keeps only what painting needs for a while.
+    picture->task =
+        std::packaged_task<QImage()>([path, image = QImage(size, QImage::Format_ARGB32_Premultiplied)]() mutable {
+          art::paint_sprite(path, image);
+          return std::move(image);
+        });
     picture->result = picture->task.get_future().share();
     pictures_.emplace(key, picture);
     queue_.push_back(std::move(picture));
+    if (!first_screen_) {
+      if (workers_ == 0) {
+        ++workers_;
+        one_thread_.start([this] { work(true); });
+      }
+      return;
+    }
     // One thread of the pool is left to Qt, whose own fills on the main thread wait for it.
     QThreadPool* const pool = QThreadPool::globalInstance();
     if (workers_ < std::clamp(pool->maxThreadCount() - 1, 1, kMostWorkers)) {
       ++workers_;
-      pool->start([this] { work(); });
+      pool->start([this] { work(false); });
     }
   }
 
+  // A picture that its item no longer needs, as when it has a new size or has gone.
+  void forget(const QString& key) {
+    const std::scoped_lock lock(mutex_);
+    const auto found = pictures_.find(key);
+    if (found == pictures_.end()) return;
+    found->second->started = true;  // or a worker would still paint it
+    waiting_bytes_ -= found->second->bytes;
+    pictures_.erase(found);
+  }
+
+  // The picture, painted on the calling thread if no worker has started on it. After the first screen, whose pictures
+  // all come at once, a picture that a worker is still painting is left to it: the worker may have started it late.
   std::optional<QImage> take(const QString& key) {
     std::unique_lock lock(mutex_);
     const auto found = pictures_.find(key);
     if (found == pictures_.end()) return std::nullopt;
     const std::shared_ptr<Picture> picture = found->second;
+    waiting_bytes_ -= picture->bytes;
     pictures_.erase(found);
-    if (std::exchange(picture->started, true)) {
+    if (!std::exchange(picture->started, true)) {
       lock.unlock();
+      picture->task();
       return picture->result.get();
     }
+    const bool wait = first_screen_;
     lock.unlock();
-    picture->task();
-    return picture->result.get();
+    if (wait || picture->result.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+      return picture->result.get();
+    }
+    return std::nullopt;
   }
 
  private:
@@ -77,28 +142,58 @@ class PaintingAhead {
     std::packaged_task<QImage()> task;
     std::shared_future<QImage> result;
     bool started = false;
+    qsizetype bytes = 0;
+    std::chrono::steady_clock::time_point asked;
   };
 
-  static constexpr int kMostWorkers = 4;
+  // Pictures that were not taken soon after they were asked for belong to items that have not shown, or to a screen
+  // that has gone; an item that shows later paints its own.
+  void forget_older_than(std::chrono::steady_clock::time_point time) {
+    std::erase_if(pictures_, [&](const auto& entry) {
+      if (entry.second->asked >= time) return false;
+      entry.second->started = true;
+      waiting_bytes_ -= entry.second->bytes;
+      return true;
+    });
+  }
 
-  void work() {
+  static constexpr int kMostWorkers = 4;
+  static constexpr qsizetype kMostWaitingBytes = 3'000'000;
+  static constexpr std::chrono::milliseconds kLongestWait{250};
+  static constexpr qsizetype kBytesBeforeTrim = 2'000'000;
+
+  void work(bool own_thread) {
     std::unique_lock lock(mutex_);
+    // After the first screen, the latest first: those asked for longer ago may be for a panel that has gone.
     while (!queue_.empty()) {
-      const std::shared_ptr<Picture> picture = std::move(queue_.front());
-      queue_.pop_front();
+      const std::shared_ptr<Picture> picture = std::move(first_screen_ ? queue_.front() : queue_.back());
+      first_screen_ ? queue_.pop_front() : queue_.pop_back();
       if (std::exchange(picture->started, true)) continue;
       lock.unlock();
       picture->task();
       lock.lock();
+      if (own_thread) painted_bytes_ += picture->bytes;
     }
     --workers_;
+    // The thread's own heap would keep what painting took at its height. Trimming it holds up the other threads'
+    // allocations for a moment, so it waits until there is something to give back.
+    if (!own_thread || painted_bytes_ < kBytesBeforeTrim) return;
+    painted_bytes_ = 0;
+    lock.unlock();
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
   }
 
   std::mutex mutex_;
   std::atomic<bool> open_ = false;
+  bool first_screen_ = true;
   int workers_ = 0;
+  qsizetype waiting_bytes_ = 0;  // of the pictures not yet taken
+  qsizetype painted_bytes_ = 0;  // by the thread of its own since its heap was last trimmed
   std::deque<std::shared_ptr<Picture>> queue_;
   std::map<QString, std::shared_ptr<Picture>> pictures_;
+  QThreadPool one_thread_;  // always the same thread, which keeps a heap and fonts of its own
 };
 
 // Never destroyed, since a worker may still be painting when the program ends.
@@ -111,19 +206,34 @@ PaintingAhead& painting_ahead() {
 // chosen is painted here first, so a larger cache would soon hold covers that no screen still shows, while each item
 // that shows keeps what it drew. The thread that renders the items shares it with the one that chooses the lettering,
 // so that no cover is painted twice.
+struct SpriteCache {
+  static constexpr qsizetype kBytes = 3'000'000;
+  std::mutex mutex;
+  QCache<QString, QImage> pictures{kBytes};
+};
+
+SpriteCache& sprite_cache() {
+  static SpriteCache cache;
+  return cache;
+}
+
+bool is_cached(const QString& key) {
+  SpriteCache& cache = sprite_cache();
+  const std::scoped_lock lock(cache.mutex);
+  return cache.pictures.contains(key);
+}
+
 QImage cached_sprite(const QString& path, QSize size) {
-  constexpr qsizetype kCacheBytes = 3'000'000;
-  static std::mutex mutex;
-  static QCache<QString, QImage> cache(kCacheBytes);
+  SpriteCache& cache = sprite_cache();
   const QString key = key_of(path, size);
   {
-    const std::scoped_lock lock(mutex);
-    if (const QImage* known = cache.object(key)) return *known;
+    const std::scoped_lock lock(cache.mutex);
+    if (const QImage* known = cache.pictures.object(key)) return *known;
   }
   QImage image = painting_ahead().take(key).value_or(QImage());
   if (image.isNull()) image = art::paint_sprite(path, size);
-  const std::scoped_lock lock(mutex);
-  cache.insert(key, new QImage(image), image.sizeInBytes());
+  const std::scoped_lock lock(cache.mutex);
+  cache.pictures.insert(key, new QImage(image), image.sizeInBytes());
   return image;
 }
 
@@ -174,7 +284,10 @@ void SpriteItem::geometryChange(const QRectF& now, const QRectF& before) {
   changed_look();
 }
 
-SpriteItem::~SpriteItem() { forget_drawn(this); }
+SpriteItem::~SpriteItem() {
+  forget_drawn(this);
+  if (!ahead_.isEmpty()) painting_ahead().forget(ahead_);
+}
 
 void SpriteItem::changed_look() {
   forget_drawn(this);
@@ -197,10 +310,17 @@ void SpriteItem::set_scrim(const QVariantList& scrim) {
   emit changed();
 }
 
-void SpriteItem::paint_ahead() const {
-  if (!painting_ahead().open() || source_.isEmpty() || width() <= 0 || height() <= 0 || !art::has_sprite(source_))
-    return;
-  painting_ahead().prepare(source_, pixels(target().size()));
+void SpriteItem::paint_ahead() {
+  QString key;
+  QSize size;
+  if (painting_ahead().open() && !source_.isEmpty() && width() > 0 && height() > 0 && art::has_sprite(source_)) {
+    size = pixels(target().size());
+    key = key_of(source_, size);
+  }
+  if (key == ahead_) return;
+  if (!ahead_.isEmpty()) painting_ahead().forget(ahead_);
+  ahead_ = key;
+  if (!key.isEmpty() && !is_cached(key)) painting_ahead().prepare(key, source_, size);
 }
 
 QRectF SpriteItem::target() const {
@@ -315,7 +435,7 @@ void RingItem::paint(QPainter* painter) {
 }
 
 void paint_sprites_ahead_until_drawn(QQuickWindow& window) {
-  painting_ahead().set_open(true);
+  painting_ahead().open_for_first_screen();
   // Also closed if the window goes before it has drawn anything.
   auto* const first_frame = new QObject(&window);
   QObject::connect(first_frame, &QObject::destroyed, &stop_painting_sprites_ahead);
@@ -325,8 +445,6 @@ void paint_sprites_ahead_until_drawn(QQuickWindow& window) {
   });
 }
 
-void stop_painting_sprites_ahead() {
-  if (painting_ahead().open()) painting_ahead().set_open(false);
-}
+void stop_painting_sprites_ahead() { painting_ahead().close_first_screen(); }
 
 }  // namespace frontend

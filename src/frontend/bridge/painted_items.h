@@ -84,7 +84,7 @@ class SpriteItem : public frontend::SharpItem {
 
  private:
   QRectF target() const;  // where the picture lies in the item
-  void paint_ahead() const;
+  void paint_ahead();
   void draw(QPainter& painter);
   void changed_look();
   const QImage& drawn();
@@ -100,6 +100,7 @@ class SpriteItem : public frontend::SharpItem {
   std::vector<art::ScrimStop> scrim_;
   QColor scrim_color_ = Qt::black;
   int revision_ = 0;
+  QString ahead_;  // the picture asked to be painted ahead
 };
 
 // A ring that is filled clockwise.
@@ -125,9 +126,10 @@ class RingItem : public frontend::SharpItem {
   QColor track_color_;
 };
 
-// Until the window has drawn its first frame, or stop_painting_sprites_ahead() is called, the sprites that items are
-// given are painted ahead on worker threads as soon as their size is known: the first screen has many, and nothing else
-// needs the cores yet. Later screens paint theirs on the main thread, since each worker would keep fonts of its own.
+// Once a window is made, the sprites that items are given are painted ahead as soon as their size is known. Until the
+// window has drawn its first frame, or stop_painting_sprites_ahead() is called, that is on a few worker threads: the
+// first screen has many, and nothing else needs the cores yet. Later panels paint theirs on one thread, since each
+// worker would keep fonts of its own.
 void paint_sprites_ahead_until_drawn(QQuickWindow& window);
 void stop_painting_sprites_ahead();
 

@@ -12,6 +12,10 @@ Text {
     property bool centered: false
     property bool single: false
     property bool fit: false
+    // Rows and columns ask for a text's natural width. Asked here, before the text is first laid out, that first layout
+    // measures it too, rather than a second one that the first question would start. A text that is not set to the
+    // left is still laid out again once it has its width, which places it on the same pixels as ever.
+    readonly property real naturalWidth: centered || horizontalAlignment !== Text.AlignLeft ? 0 : implicitWidth
 
     visible: !widget || widget.shown
     text: widget ? widget.text : ""
