@@ -76,7 +76,7 @@ class Fitting {
         box_(box),
         largest_(largest),
         alone_((font.styleStrategy() & QFont::NoFontMerging) != 0) {
-    prepare(measured_, largest, false);
+    prepare(measured_, largest, alone_);
   }
 
   bool nearly_fits(int size) { return scaled(size, box_.width()).fits(box_); }
@@ -92,9 +92,10 @@ class Fitting {
   }
 
   // Laid out at the size itself: as the font at the size that Text will likely draw at, so that what is set up for it
-  // is not wasted, and otherwise in the face copied to that size where the font is on its own.
+  // is not wasted, and otherwise in that font's face copied to the size where the font is on its own.
   bool fits(int size, bool likely_drawn) {
-    if (size == largest_) return scaled(size, box_.width()).fits(box_);
+    if (size == largest_ && !alone_) return scaled(size, box_.width()).fits(box_);
+    if (likely_drawn) drawn_ = size;
     QTextLayout layout;
     prepare(layout, size, alone_ && !likely_drawn);
     return lay_out(layout, box_.width()).fits(box_);
@@ -108,10 +109,16 @@ class Fitting {
     layout.setText(words_);
     layout.setTextOption(wrapping());
     if (in_face) {
-      // Its largest size is set up already, for the words laid out at it.
-      QFont largest = font_;
-      largest.setPixelSize(largest_);
-      QRawFont face = face_of(largest);
+      // The size likely drawn is set up already, for the words laid out at it. Before it is known, the words are
+      // measured in the face kept for the font, copied to the largest size, which sets up no size of its own.
+      QRawFont face;
+      if (drawn_ > 0) {
+        QFont drawn = font_;
+        drawn.setPixelSize(drawn_);
+        face = QRawFont::fromFont(drawn);
+      } else {
+        face = face_of(font_);
+      }
       face.setPixelSize(size);
       layout.setRawFont(face);
     }
@@ -139,6 +146,7 @@ class Fitting {
   QSizeF box_;
   int largest_;
   bool alone_;
+  int drawn_ = 0;  // the size laid out as the font, which Text will likely draw at
   std::optional<bool> scales_;
   QTextLayout measured_;
   std::map<std::pair<int, double>, Lines> scaled_;
