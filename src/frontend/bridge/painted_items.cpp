@@ -1,6 +1,7 @@
 #include "frontend/bridge/painted_items.h"
 
 #include <QCache>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QQuickWindow>
@@ -31,6 +32,9 @@ QString key_of(const QString& path, QSize size) {
   return QString("%1 %2 %3").arg(path).arg(size.width()).arg(size.height());
 }
 
+class PaintingAhead;
+PaintingAhead& painting_ahead();
+
 // Paints sprites ahead of the main thread, which takes a picture when it needs it. Until the window's first frame, the
 // first screen's many sprites are painted on a few threads of the global pool, where Qt fills shapes without splitting
 // them over further threads. After it, a panel's sprites are painted on one thread of its own while the main thread
@@ -49,6 +53,10 @@ class PaintingAhead {
     const std::scoped_lock lock(mutex_);
     open_ = true;
     first_screen_ = true;
+    if (!stops_at_exit_) {
+      stops_at_exit_ = true;
+      qAddPostRoutine([] { painting_ahead().stop(); });
+    }
   }
 
   void close_first_screen() {
@@ -103,6 +111,22 @@ class PaintingAhead {
       ++workers_;
       pool->start([this] { work(false); });
     }
+  }
+
+  // Painters draw in the application's fonts, which go with it: before they do, what is still asked for is dropped and
+  // what is being painted is waited for.
+  void stop() {
+    {
+      const std::scoped_lock lock(mutex_);
+      open_ = false;
+      stops_at_exit_ = false;
+      for (const std::shared_ptr<Picture>& picture : queue_) picture->started = true;
+      queue_.clear();
+      pictures_.clear();
+      waiting_bytes_ = 0;
+    }
+    one_thread_.waitForDone();
+    QThreadPool::globalInstance()->waitForDone();
   }
 
   // A picture that its item no longer needs, as when it has a new size or has gone.
@@ -188,6 +212,7 @@ class PaintingAhead {
   std::mutex mutex_;
   std::atomic<bool> open_ = false;
   bool first_screen_ = true;
+  bool stops_at_exit_ = false;  // whether the application stops the painting as it goes
   int workers_ = 0;
   qsizetype waiting_bytes_ = 0;  // of the pictures not yet taken
   qsizetype painted_bytes_ = 0;  // by the thread of its own since its heap was last trimmed
